@@ -1,0 +1,38 @@
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "app/command_line.h"
+#include "engine/content/scenes.h"
+#include "engine/scene/engine.h"
+
+namespace {
+
+std::filesystem::path DefaultProfile() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base = data && *data ? data : std::filesystem::path(home ? home : ".") / ".local/share";
+    return base / "ledgeline";
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    engine::RunOptions options = app::ShippedOptions();
+    options.profile = DefaultProfile();
+    options.seed = std::random_device()();
+    options.simulated = false;
+    if (const auto status = app::CommandLine("ledgeline", "", options).Parse(count, arguments)) {
+        return *status;
+    }
+
+    engine::Engine engine(options);
+    engine::Scenes::Load(0);
+    while (!engine::Application::ExitStatus()) {
+        constexpr std::chrono::duration<double> kFrame(1.0 / 60);
+        std::this_thread::sleep_for(kFrame);
+        engine.RunFrame(kFrame.count());
+    }
+    return *engine::Application::ExitStatus();
+}

@@ -1,0 +1,101 @@
+#include "engine/content/content_files.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <set>
+
+#include "engine/core/json.h"
+#include "engine/core/run.h"
+
+namespace engine {
+namespace {
+
+class Folder final : public ContentSource {
+public:
+    explicit Folder(std::filesystem::path root) : root(std::move(root)) {}
+
+    std::optional<std::string> Read(std::string_view path) const override {
+        const std::filesystem::path file = root / path;
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(file, missing);
+        if (missing) {
+            return std::nullopt;
+        }
+        std::string bytes(size, '\0');
+        if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
+            throw DataError(fmt::format("{}: the file cannot be read", file.string()));
+        }
+        return bytes;
+    }
+
+    std::vector<std::string> List(std::string_view folder) const override {
+        std::vector<std::string> names;
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::directory_iterator(root / folder, missing)) {
+            if (entry.is_regular_file()) {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        return names;
+    }
+
+private:
+    std::filesystem::path root;
+};
+
+struct Sources {
+    Sources() {
+        for (const std::filesystem::path& root : Run::Options().contentRoots) {
+            inOrder.push_back(FolderSource(root));
+        }
+    }
+
+    std::vector<std::shared_ptr<ContentSource>> inOrder;
+};
+
+}  // namespace
+
+std::shared_ptr<ContentSource> FolderSource(std::filesystem::path root) {
+    return std::make_shared<Folder>(std::move(root));
+}
+
+bool IsContainedPath(std::string_view path) {
+    const std::string enclosed = fmt::format("/{}/", path);
+    const auto has = [&](std::string_view part) { return enclosed.find(part) != std::string::npos; };
+    return !has("//") && !has("/../") && !has("/./") && !has("\\") && !has({"\0", 1});
+}
+
+std::optional<std::string> ContentFiles::Read(std::string_view path) {
+    if (IsContainedPath(path)) {
+        for (const auto& source : Service<Sources>().inOrder) {
+            if (std::optional<std::string> bytes = source->Read(path)) {
+                return bytes;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> ContentFiles::List(std::string_view folder) {
+    std::set<std::string> names;
+    if (IsContainedPath(folder)) {
+        for (const auto& source : Service<Sources>().inOrder) {
+            for (std::string& name : source->List(folder)) {
+                names.insert(std::move(name));
+            }
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+void ContentFiles::Mount(std::shared_ptr<ContentSource> source) {
+    auto& sources = Service<Sources>().inOrder;
+    sources.insert(sources.begin() + std::ssize(Run::Options().contentRoots), std::move(source));
+}
+
+void ContentFiles::Unmount(const ContentSource& source) {
+    std::erase_if(Service<Sources>().inOrder, [&](const auto& mounted) { return mounted.get() == &source; });
+}
+
+}  // namespace engine
