@@ -1,0 +1,124 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/log.h"
+#include "engine/render/overlay_pass.h"
+#include "engine/render/screen.h"
+#include "engine/render/world_pass.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr GLuint kWindowFramebuffer = 0;
+
+void CopyColor(GLuint from, GLuint to, glm::ivec2 size) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+/// The framebuffer of `target`, which is made anew when it has another size.
+GLuint Sized(std::optional<gl::Target>& target, glm::ivec2 size, int samples) {
+    if (!target || target->Size() != size) {
+        target.emplace(size, 0, samples);
+    }
+    return target->Framebuffer();
+}
+
+}  // namespace
+
+class Renderer::Passes {
+public:
+    Passes() {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthFunc(GL_LEQUAL);  // The sky lies on the far plane.
+    }
+
+    /// Leaves `framebuffer` bound.
+    void Draw(GLuint framebuffer, bool smooth) {
+        const glm::ivec2 size = Screen::Size();
+        const Ref<Camera> main = Camera::Main();
+        const std::vector<Camera*> cameras = Camera::All();
+        if (!cameras.empty()) {
+            world.Prepare(main ? *main : *cameras.front());
+        }
+        DrawTargets(cameras);
+
+        smooth = smooth && main;
+        glBindFramebuffer(GL_FRAMEBUFFER, smooth ? Sized(multisampled, size, kSamples) : framebuffer);
+        glViewport(0, 0, size.x, size.y);
+        if (main) {
+            world.Draw(*main);
+        } else {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        if (smooth) {
+            // Samples can be resolved only into the same format, which the window may not have.
+            CopyColor(multisampled->Framebuffer(), Offscreen(), size);
+            if (framebuffer != Offscreen()) {
+                CopyColor(Offscreen(), framebuffer, size);
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        }
+
+        list.Clear();
+        Guarded(nullptr, [this] { DrawList::onFill(&list); });
+        overlay.Draw(list, size, textures);
+        textures.Sweep();
+    }
+
+    GLuint Offscreen() { return Sized(offscreen, Screen::Size(), 0); }
+
+private:
+    void DrawTargets(std::span<Camera* const> cameras) {
+        std::erase_if(targets, [](const auto& entry) { return entry.first.expired(); });
+        for (const Camera* camera : cameras) {
+            if (camera->Target()) {
+                const std::shared_ptr<const Texture> texture = camera->Target()->TextureAt(1);
+                const GLuint name = textures.Bind(gl::Unit::Picture, texture);
+                const gl::Target& target = targets.try_emplace(texture, texture->Size(), name, 0).first->second;
+                gl::Bind(gl::Unit::Picture, 0);
+                glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
+                glViewport(0, 0, target.Size().x, target.Size().y);
+                world.Draw(*camera);
+            }
+        }
+    }
+
+    TextureCache textures;
+    WorldPass world{textures};
+    OverlayPass overlay;
+    DrawList list;
+    std::map<std::weak_ptr<const Texture>, gl::Target, std::owner_less<>> targets;
+    std::optional<gl::Target> offscreen;
+    std::optional<gl::Target> multisampled;
+};
+
+Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Present() {
+    passes->Draw(kWindowFramebuffer, !gl::IsSoftware());
+    display.Swap();
+}
+
+void Renderer::DrawOffscreen() {
+    passes->Draw(passes->Offscreen(), !gl::IsSoftware());
+    glFinish();
+}
+
+Texture Renderer::Capture() {
+    passes->Draw(passes->Offscreen(), true);
+    const glm::ivec2 size = Screen::Size();
+    Texture capture(size);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(size.x) * Texture::kBytesPerPixel);
+    for (int y = 0; y < size.y; ++y) {
+        glReadPixels(0, y, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+        capture.Write({0, size.y - 1 - y}, {size.x, 1}, row);
+    }
+    return capture;
+}
+
+}  // namespace engine

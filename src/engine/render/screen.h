@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/maths.h"
+#include "engine/core/run.h"
+
+namespace engine {
+
+/// What the game is drawn on. Asking needs no display.
+class Screen {
+public:
+    /// In pixels.
+    static glm::ivec2 Size() { return Service<State>().size; }
+    static float Aspect() { return static_cast<float>(Size().x) / static_cast<float>(Size().y); }
+    /// For the window, when it has been resized.
+    static void SetSize(glm::ivec2 size) { Service<State>().size = glm::max(size, 1); }
+
+private:
+    struct State {
+        glm::ivec2 size{Run::Options().screenWidth, Run::Options().screenHeight};
+    };
+};
+
+}  // namespace engine

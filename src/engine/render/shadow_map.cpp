@@ -1,0 +1,90 @@
+#include "engine/render/shadow_map.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/shaders.h"
+
+namespace engine {
+namespace {
+
+constexpr int kTexels = 2560;
+/// Metres towards and away from the sun within which things cast shadows.
+constexpr float kReach = 150;
+/// The share of its width that the focus may stray before the map follows.
+constexpr float kSlack = 0.1f;
+constexpr float kSlopeBias = 1.5f;
+constexpr float kConstantBias = 2;
+
+}  // namespace
+
+ShadowMap::Layer::Layer() : texture(gl::MakeTexture(gl::Unit::ShadowMap, glm::ivec2(kTexels), GL_DEPTH_COMPONENT16)) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+}
+
+ShadowMap::ShadowMap() : program("", shaders::kShadowVertex, shaders::kShadowFragment) {}
+
+void ShadowMap::Update(const WorldGeometry& geometry, Vec3 towardsSun, Vec3 focus, float width) {
+    gl::Bind(gl::Unit::ShadowMap, 0);
+    program.Use();
+    glViewport(0, 0, kTexels, kTexels);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(kSlopeBias, kConstantBias);
+    if (view.revision != geometry.MergedRevision() || view.towardsSun != towardsSun || view.width != width ||
+        glm::distance(view.focus, focus) > width * kSlack) {
+        view = {towardsSun, focus, width, geometry.MergedRevision()};
+        Aim();
+        glBindFramebuffer(GL_FRAMEBUFFER, settled.framebuffer);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(geometry.Merged());
+        stale = {Vec3(-1), Vec3(1)};
+    }
+    Restore(stale);
+    glBindFramebuffer(GL_FRAMEBUFFER, live.framebuffer);
+    stale = DrawCasters(geometry.Loose());
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+Mat4 ShadowMap::Matrix() const {
+    return Compose(Vec3(0.5f), Quat(), Vec3(0.5f)) * toClip;
+}
+
+float ShadowMap::TexelSize() const {
+    return view.width / kTexels;
+}
+
+void ShadowMap::Aim() {
+    const Mat4 toSunSpace = glm::mat4_cast(glm::inverse(LookRotation(-view.towardsSun)));
+    // Moving by whole texels keeps the edges of shadows where they were.
+    const Vec3 centre = glm::round(Vec3(toSunSpace * Vec4(view.focus, 1)) / TexelSize()) * TexelSize();
+    const Vec3 half{view.width / 2, view.width / 2, kReach};
+    toClip = glm::translate(glm::scale(Mat4(1), 1.0f / half), -centre) * toSunSpace;
+}
+
+DrawBounds ShadowMap::DrawCasters(std::span<const Drawable> drawables) {
+    const Frustum frustum(toClip);
+    DrawBounds touched;
+    for (const Drawable& drawable : drawables) {
+        if (drawable.surface->castsShadow && !drawable.Translucent() && frustum.Touches(drawable.bounds)) {
+            program.Set("model", toClip * drawable.model);
+            drawable.outline->Draw();
+            touched.Include(drawable.bounds.Transformed(toClip));
+        }
+    }
+    return touched;
+}
+
+void ShadowMap::Restore(const DrawBounds& patch) {
+    if (patch.Empty()) {
+        return;
+    }
+    const auto toTexels = [](Vec2 clip) { return glm::clamp(clip / 2.0f + 0.5f, 0.0f, 1.0f) * float{kTexels}; };
+    const glm::ivec2 min = glm::floor(toTexels(patch.min));
+    const glm::ivec2 max = glm::ceil(toTexels(patch.max));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, settled.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live.framebuffer);
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/render/world_geometry.h"
+
+#include <algorithm>
+
+#include "engine/render/roster.h"
+
+namespace engine {
+namespace {
+
+constexpr float kCellWidth = 40;
+/// Fewer new meshes than this, such as a spawned effect, are not worth a rebuild and a new shadow map.
+constexpr std::size_t kWorthMerging = 48;
+/// Frames after which the triangles of a shape that is no longer shown are freed.
+constexpr int kModelLifetime = 600;
+constexpr int kFewestSegments = 8;
+constexpr int kMostSegments = 32;
+/// Segments for a shape as wide as it is far away; the number falls with the root of its apparent size.
+constexpr float kSegmentsUpClose = 72;
+/// Merged shapes are as smooth as they need to be from this many metres away.
+constexpr float kUsualDistance = 18;
+
+struct PaintedVertex {
+    MeshVertex vertex;
+    Color color;
+};
+
+struct PaintedGeometry {
+    std::vector<PaintedVertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    void Add(const Geometry& geometry, const Mat4& matrix, Color color) {
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        for (const MeshVertex& vertex : geometry.vertices) {
+            const Vec3 position = matrix * Vec4(vertex.position, 1);
+            vertices.push_back({{position, glm::normalize(normalMatrix * vertex.normal), vertex.face}, color});
+        }
+        const auto firstIndex = std::ssize(indices);
+        for (const std::uint32_t index : geometry.indices) {
+            indices.push_back(first + index);
+        }
+        if (glm::determinant(matrix) < 0) {
+            std::reverse(indices.begin() + firstIndex, indices.end());
+        }
+    }
+
+    gl::Triangles Upload() const {
+        gl::Triangles triangles{3, 3, 4, 4};
+        triangles.Fill(std::as_bytes(std::span(vertices)), indices, GL_STATIC_DRAW);
+        return triangles;
+    }
+};
+
+int SegmentsFor(const Primitive& primitive, const Mat4& matrix, float distance) {
+    if (!IsCurved(primitive)) {
+        return kFewestSegments;
+    }
+    const Vec3 half = HalfExtents(primitive);
+    const float radius = primitive.shape == Shape::RoundedBox ? primitive.radius : glm::max(half.x, half.z);
+    const float apparent = Clamp01(2 * radius * glm::length(Vec3(matrix[0])) / distance);
+    const int quarter = static_cast<int>(std::lround(kSegmentsUpClose * std::sqrt(apparent) / 4));
+    return std::clamp(quarter * 4, kFewestSegments, kMostSegments);
+}
+
+DrawBounds BoundsOf(const Primitive& primitive, const Mat4& matrix) {
+    const Vec3 half = HalfExtents(primitive);
+    return DrawBounds{-half, half}.Transformed(matrix);
+}
+
+const Surface& SurfaceOf(Ref<Material> material) {
+    static const Surface kPlain;
+    return material ? static_cast<const Surface&>(*material) : kPlain;
+}
+
+}  // namespace
+
+bool WorldGeometry::ModelOrder::operator()(const std::pair<Primitive, int>& a,
+                                           const std::pair<Primitive, int>& b) const {
+    const auto numbers = [](const std::pair<Primitive, int>& key) {
+        const auto& [shape, size, taper, radius, sides, profile] = key.first;
+        return std::tuple(size.x, size.y, size.z, shape, taper, radius, sides, key.second);
+    };
+    if (numbers(a) != numbers(b)) {
+        return numbers(a) < numbers(b);
+    }
+    return std::ranges::lexicographical_compare(
+        a.first.profile, b.first.profile, {}, [](Vec2 point) { return std::pair(point.x, point.y); },
+        [](Vec2 point) { return std::pair(point.x, point.y); });
+}
+
+void WorldGeometry::Update(Vec3 eye) {
+    ++frame;
+    std::erase_if(models, [this](const auto& entry) { return frame - entry.second.lastUsed > kModelLifetime; });
+    DropChangedMeshes();
+
+    std::vector<Mesh*> settled;
+    std::ranges::copy_if(Roster<Mesh>::All(), std::back_inserter(settled),
+                         [](Mesh* mesh) { return !mesh->merged && mesh->Settled(); });
+    if (settled.size() >= kWorthMerging) {
+        Merge(settled);
+    }
+
+    loose.clear();
+    for (Mesh* mesh : Roster<Mesh>::All()) {
+        if (!mesh->merged && !mesh->hiddenByDistance) {
+            AddLoose(*mesh, eye);
+        }
+    }
+    merged.clear();
+    for (const auto& [place, cell] : cells) {
+        for (const auto& [triangles, material, bounds, layer] : cell.batches) {
+            merged.push_back({&triangles, &triangles, &SurfaceOf(material), Mat4(1), Color(), bounds, layer});
+        }
+    }
+}
+
+void WorldGeometry::DropChangedMeshes() {
+    for (auto& [place, cell] : cells) {
+        const auto dropped = std::erase_if(cell.meshes, [](const Ref<Mesh>& mesh) {
+            if (mesh) {
+                mesh->merged = mesh->Settled();
+            }
+            return !mesh || !mesh->merged;
+        });
+        if (dropped > 0) {
+            Rebuild(cell);
+        }
+    }
+    std::erase_if(cells, [](const auto& entry) { return entry.second.meshes.empty(); });
+}
+
+void WorldGeometry::Merge(const std::vector<Mesh*>& meshes) {
+    std::map<Place, Cell*> grown;
+    for (Mesh* mesh : meshes) {
+        const glm::ivec3 at = glm::floor(mesh->Bounds().Centre() / kCellWidth);
+        const Place place{at.x, at.z};
+        grown[place] = &cells[place];
+        grown[place]->meshes.emplace_back(mesh);
+        mesh->merged = true;
+    }
+    for (const auto& [place, cell] : grown) {
+        Rebuild(*cell);
+    }
+}
+
+void WorldGeometry::Rebuild(Cell& cell) {
+    struct Gathered {
+        Ref<Material> material;
+        int layer;
+        PaintedGeometry geometry = {};
+        DrawBounds bounds = {};
+    };
+    std::vector<Gathered> groups;
+    for (const Ref<Mesh>& mesh : cell.meshes) {
+        const int layer = mesh->Owner().Layer();
+        for (const Mesh::Piece& piece : mesh->Pieces()) {
+            auto group = std::ranges::find_if(groups, [&](const Gathered& other) {
+                return other.material == piece.material && other.layer == layer;
+            });
+            if (group == groups.end()) {
+                group = groups.insert(group, {piece.material, layer});
+            }
+            const Mat4 matrix = mesh->Owner().DrawMatrix() * piece.matrix;
+            group->geometry.Add(Tessellate(piece.primitive, SegmentsFor(piece.primitive, matrix, kUsualDistance)),
+                                matrix, piece.color);
+            group->bounds.Include(BoundsOf(piece.primitive, matrix));
+        }
+    }
+    cell.batches.clear();
+    for (const Gathered& group : groups) {
+        cell.batches.push_back({group.geometry.Upload(), group.material, group.bounds, group.layer});
+    }
+    ++revision;
+}
+
+void WorldGeometry::AddLoose(Mesh& mesh, Vec3 eye) {
+    const Mat4 placed = mesh.Owner().DrawMatrix();
+    if (glm::determinant(placed) == 0) {
+        return;
+    }
+    for (const Mesh::Piece& piece : mesh.Pieces()) {
+        const Mat4 matrix = placed * piece.matrix;
+        const DrawBounds bounds = BoundsOf(piece.primitive, matrix);
+        const int segments = SegmentsFor(piece.primitive, matrix, glm::distance(eye, bounds.Centre()));
+        const int coarse = std::max(kFewestSegments, segments / 8 * 4);
+        loose.push_back({&ModelOf(piece.primitive, segments), &ModelOf(piece.primitive, coarse),
+                         &SurfaceOf(piece.material), matrix, piece.color, bounds, mesh.Owner().Layer()});
+    }
+}
+
+const gl::Triangles& WorldGeometry::ModelOf(const Primitive& primitive, int segments) {
+    const std::pair key(primitive, segments);
+    auto found = models.find(key);
+    if (found == models.end()) {
+        PaintedGeometry geometry;
+        geometry.Add(Tessellate(primitive, segments), Mat4(1), Color());
+        found = models.emplace(key, Model{geometry.Upload(), frame}).first;
+    }
+    found->second.lastUsed = frame;
+    return found->second.triangles;
+}
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include "engine/render/world_pass.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/time.h"
+#include "engine/render/level_of_detail.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/roster.h"
+
+namespace engine {
+namespace {
+
+/// How far ahead of the viewer the middle of the shadow map lies, as a share of its width.
+constexpr float kShadowLead = 0.25f;
+/// Lifting a surface by this many shadow texels keeps it from shading itself.
+constexpr float kShadowLift = 1.2f;
+/// Seconds after which the shaders' clock starts again, before a float grows too coarse.
+constexpr double kClockPeriod = 20000;
+/// Pictures on surfaces and in the sky are rasterised at their own size.
+constexpr float kPictureScale = 1;
+
+std::string Definitions(Pattern pattern, bool picture, bool lightMap) {
+    std::string name = EnumName(pattern);
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return fmt::format("#define {}\n{}{}{}{}", name, picture ? "#define PICTURE\n" : "",
+                       lightMap ? "#define LIGHT_MAP\n" : "", gl::IsSoftware() ? "" : "#define SOFT_SHADOWS\n",
+                       shaders::kFrame);
+}
+
+Vec4 With(Color color, float w) {
+    return color.WithAlpha(w).ToVec4();
+}
+
+}  // namespace
+
+WorldPass::WorldPass(TextureCache& textures)
+    : textures(textures),
+      sky(shaders::kFrame, shaders::kSkyVertex, shaders::kSkyFragment),
+      particles(shaders::kFrame, shaders::kParticleVertex, shaders::kParticleFragment) {}
+
+void WorldPass::Prepare(const Camera& viewer) {
+    atmosphere = Environment::Current();
+    for (LodGroup* group : Roster<LodGroup>::All()) {
+        group->ChooseLevel(viewer);
+    }
+    const Mat4 pose = glm::inverse(viewer.ViewMatrix());
+    geometry.Update(pose[3]);
+
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    const Vec3 focus = pose * Vec4(0, 0, atmosphere.shadowWidth * kShadowLead, 1);
+    shadows.Update(geometry, atmosphere.TowardsSun(), focus, atmosphere.shadowWidth);
+}
+
+void WorldPass::Draw(const Camera& camera) {
+    // A texture's top row comes first, a framebuffer's bottom row.
+    flipped = static_cast<bool>(camera.Target());
+    const Mat4 projection = Compose(Vec3(0), Quat(), {1, flipped ? -1 : 1, 1}) * camera.ProjectionMatrix();
+    const Mat4 view = camera.ViewMatrix();
+    const Vec3 eye = glm::inverse(view)[3];
+    const Frustum frustum(projection * view);
+    SetFrame(eye, projection * view);
+
+    std::vector<Sighted> solid;
+    std::vector<Sighted> translucent;
+    for (const auto* drawables : {&geometry.Merged(), &geometry.Loose()}) {
+        for (const Drawable& drawable : *drawables) {
+            if (camera.Sees(drawable.layer) && frustum.Touches(drawable.bounds)) {
+                // Going by the far side draws props before the large things that they stand on and hide.
+                const float reach = glm::distance(eye, drawable.bounds.Centre()) + drawable.bounds.Radius();
+                (drawable.Translucent() ? translucent : solid).push_back({&drawable, reach});
+            }
+        }
+    }
+    std::ranges::stable_sort(solid, std::less(), &Sighted::reach);
+    std::ranges::stable_sort(translucent, std::greater(), &Sighted::reach);
+
+    const Color background = camera.Background().value_or(Color());
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    DrawSurfaces(solid);
+
+    glDepthMask(GL_FALSE);
+    if (!camera.Background()) {
+        DrawSky(glm::inverse(projection * Mat4(glm::mat3(view))));
+    }
+    glEnable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    DrawSurfaces(translucent);
+    DrawParticles(camera);
+    glDepthMask(GL_TRUE);
+}
+
+void WorldPass::SetFrame(Vec3 eye, const Mat4& viewProjection) {
+    const shaders::FrameBlock frame{
+        .viewProjection = viewProjection,
+        .shadowMatrix = shadows.Matrix(),
+        .eye = {eye, std::fmod(Time::Now(), kClockPeriod)},
+        .towardsSun = {atmosphere.TowardsSun(), shadows.TexelSize() * kShadowLift},
+        .sunColor = With(atmosphere.sunColor, PostProcessVolume::SaturationFactor()),
+        .skyLight = With(atmosphere.skyLight, atmosphere.litWindows),
+        .groundLight = atmosphere.groundLight.ToVec4(),
+        .zenith = atmosphere.zenith.ToVec4(),
+        .horizon = atmosphere.horizon.ToVec4(),
+        .haze = {1 / atmosphere.hazeDistance, atmosphere.mistTop, 1 / atmosphere.mistDepth, atmosphere.mist},
+        .cloudLight = atmosphere.cloudLight.ToVec4(),
+        .cloudShade = atmosphere.cloudShade.ToVec4(),
+    };
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBlock);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+    gl::Bind(gl::Unit::ShadowMap, shadows.Depths());
+}
+
+gl::Program& WorldPass::UseSurface(const Surface& surface) {
+    const std::tuple key(surface.pattern, static_cast<bool>(surface.picture), static_cast<bool>(surface.lightMap));
+    auto found = surfacePrograms.find(key);
+    if (found == surfacePrograms.end()) {
+        found = surfacePrograms
+                    .try_emplace(key, std::apply(Definitions, key), shaders::kSurfaceVertex, shaders::kSurfaceFragment)
+                    .first;
+    }
+    gl::Program& program = found->second;
+    program.Use();
+    program.Set("accent", surface.accent.ToVec4());
+    program.Set("patternShape", Vec4(surface.cell, surface.fill));
+    program.Set("finish", Vec4(surface.gloss, surface.emission, surface.additive ? 1 : 0, 0));
+    if (surface.picture) {
+        textures.Bind(gl::Unit::Picture, surface.picture->TextureAt(kPictureScale));
+    }
+    if (surface.lightMap) {
+        textures.Bind(gl::Unit::LightMap, surface.lightMap->TextureAt(kPictureScale));
+    }
+    return program;
+}
+
+void WorldPass::DrawSurfaces(std::span<const Sighted> sighted) {
+    const Surface* inUse = nullptr;
+    gl::Program* program = nullptr;
+    for (const auto& [drawable, reach] : sighted) {
+        if (std::exchange(inUse, drawable->surface) != drawable->surface) {
+            program = &UseSurface(*inUse);
+        }
+        const glm::mat3 linear(drawable->model);
+        glFrontFace(flipped == (glm::determinant(linear) < 0) ? GL_CW : GL_CCW);
+        program->Set("model", drawable->model);
+        program->Set("normalMatrix", glm::transpose(glm::inverse(linear)));
+        program->Set("tint", (drawable->tint * inUse->color).ToVec4());
+        drawable->triangles->Draw();
+    }
+}
+
+void WorldPass::DrawSky(const Mat4& clipToDirection) {
+    glDisable(GL_CULL_FACE);
+    sky.Use();
+    sky.Set("clipToDirection", clipToDirection);
+    textures.Bind(gl::Unit::Picture, atmosphere.clouds ? atmosphere.clouds->TextureAt(kPictureScale) : clearSky);
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void WorldPass::DrawParticles(const Camera& camera) {
+    struct Corner {
+        Vec3 position;
+        Vec4 spot;
+        Vec4 color;
+    };
+    std::vector<Particle> alive;
+    for (const ParticleSystem* system : Roster<ParticleSystem>::All()) {
+        if (camera.Sees(system->Owner().Layer())) {
+            system->Collect(alive);
+        }
+    }
+    const glm::mat3 facing = glm::inverse(camera.ViewMatrix());
+    std::vector<Corner> corners;
+    std::vector<std::uint32_t> indices;
+    for (const Particle& particle : alive) {
+        const auto first = static_cast<std::uint32_t>(corners.size());
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        const Vec4 color(Vec3(particle.color.ToVec4()) * particle.color.a, particle.additive ? 0 : particle.color.a);
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+            const Vec3 arm = facing * (particle.tumble * Vec3(corner * particle.size / 2.0f, 0));
+            corners.push_back({particle.position + arm, {corner, particle.softness, particle.square ? 1 : 0}, color});
+        }
+    }
+    glDisable(GL_CULL_FACE);
+    particles.Use();
+    particleQuads.Fill(std::as_bytes(std::span(corners)), indices, GL_STREAM_DRAW);
+    particleQuads.Draw();
+}
+
+}  // namespace engine

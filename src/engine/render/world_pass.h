@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/shaders.h"
+#include "engine/render/shadow_map.h"
+#include "engine/render/texture_cache.h"
+#include "engine/render/world_geometry.h"
+
+namespace engine {
+
+/// Draws what a camera sees: solids, sky, then all that is translucent. Private to the renderer.
+class WorldPass {
+public:
+    explicit WorldPass(TextureCache& textures);
+
+    /// Brings geometry and shadows up to date for this frame, at their best for `viewer`.
+    void Prepare(const Camera& viewer);
+    /// Draws into the bound framebuffer.
+    void Draw(const Camera& camera);
+
+private:
+    struct Sighted {
+        const Drawable* drawable;
+        float reach;  ///< Metres from the eye to its far side.
+    };
+
+    void SetFrame(Vec3 eye, const Mat4& viewProjection);
+    gl::Program& UseSurface(const Surface& surface);
+    void DrawSurfaces(std::span<const Sighted> sighted);
+    void DrawSky(const Mat4& clipToDirection);
+    void DrawParticles(const Camera& camera);
+
+    TextureCache& textures;
+    Atmosphere atmosphere;
+    bool flipped = false;
+    WorldGeometry geometry;
+    ShadowMap shadows;
+    gl::Object frameBlock{gl::Kind::Buffer};
+    std::map<std::tuple<Pattern, bool, bool>, gl::Program> surfacePrograms;  ///< By pattern, picture and light map.
+    gl::Program sky;
+    gl::Program particles;
+    gl::Object noVertices{gl::Kind::VertexArray};
+    gl::Triangles particleQuads{3, 4, 4};
+    std::shared_ptr<const Texture> clearSky = std::make_shared<Texture>(glm::ivec2(1));
+};
+
+}  // namespace engine
