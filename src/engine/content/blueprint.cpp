@@ -123,7 +123,8 @@ private:
                 AddChildren(blueprint, value.AsArray());
             } else if (key == "overrides") {
                 for (auto& [path, change] : value.AsObject()) {
-                    Apply(Overridden(blueprint, path, change), std::move(change));
+                    Blueprint& overridden = Overridden(blueprint, path, change);
+                    Apply(overridden, std::move(change));
                 }
             } else if (std::ranges::count(kProperties, key) > 0) {
                 blueprint.properties.Set(key, std::move(value));
