@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "app/build_info.h"
+#include "engine/core/enum_names.h"
+#include "engine/platform/language.h"
 
 namespace app {
 namespace {
@@ -29,10 +31,18 @@ void SetContent(engine::RunOptions& options, const std::string& folder) {
     options.contentRoots.front() = folder;
 }
 
+void SetLanguage(engine::RunOptions& options, const std::string& name) {
+    if (!engine::ParseEnum<engine::SystemLanguage>(name)) {
+        throw std::invalid_argument(fmt::format("\"{}\" is no language", name));
+    }
+    options.language = name;
+}
+
 }  // namespace
 
 engine::RunOptions ShippedOptions() {
     engine::RunOptions options;
+    options.version = kVersion;
     options.contentRoots = {std::filesystem::path(kSourceFolder) / "content",
                             std::filesystem::path(kBuildFolder) / "baked"};
     return options;
@@ -45,7 +55,7 @@ CommandLine::CommandLine(std::string program, std::string operand, engine::RunOp
         [&options](const std::string& folder) { SetContent(options, folder); });
     Add("--size", "WxH", "the screen size in pixels", [&options](const std::string& size) { SetSize(options, size); });
     Add("--language", "NAME", "English, Russian, ...",
-        [&options](const std::string& name) { options.language = name; });
+        [&options](const std::string& name) { SetLanguage(options, name); });
     Add("--help", "", "print this text", [this](const std::string&) {
         PrintHelp();
         answered = true;

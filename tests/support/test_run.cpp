@@ -60,4 +60,8 @@ std::vector<std::string> TestRun::TakeLog(engine::LogLevel level) {
     return texts;
 }
 
+std::string TestRun::TakeErrors() {
+    return fmt::to_string(fmt::join(TakeLog(engine::LogLevel::Error), "\n"));
+}
+
 }  // namespace testing_support

@@ -32,6 +32,8 @@ public:
     const std::filesystem::path& Profile() const { return CurrentSettings().run.profile; }
     /// The texts logged at that level since the last call.
     std::vector<std::string> TakeLog(engine::LogLevel level);
+    /// The errors logged since the last call, a line each.
+    std::string TakeErrors();
 
 private:
     void RecordLog();

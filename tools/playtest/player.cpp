@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/platform/date_time.h"
 #include "playtest/command.h"
 
 namespace playtest {
@@ -31,8 +32,12 @@ void AddOptions(app::CommandLine& line, Settings& settings) {
             throw std::invalid_argument("must be above 0");
         }
     });
-    line.Add("--now", "ISO-8601", "the date and time at launch",
-             [&](const std::string& now) { settings.run.now = now; });
+    line.Add("--now", "ISO-8601", "the date and time at launch", [&](const std::string& now) {
+        if (!engine::DateTime::ParseToUtc(now)) {
+            throw std::invalid_argument("expected a date such as 2026-03-07T14:05:00Z");
+        }
+        settings.run.now = now;
+    });
     line.Add("--offline", "", "play without a network", [&](const std::string&) { settings.run.offline = true; });
     line.Add("--verbose", "", "print the whole log", [&](const std::string&) { settings.verbose = true; });
 }

@@ -60,12 +60,6 @@ std::shared_ptr<ContentSource> FolderSource(std::filesystem::path root) {
     return std::make_shared<Folder>(std::move(root));
 }
 
-bool IsContainedPath(std::string_view path) {
-    const std::string enclosed = fmt::format("/{}/", path);
-    const auto has = [&](std::string_view part) { return enclosed.find(part) != std::string::npos; };
-    return !has("//") && !has("/../") && !has("/./") && !has("\\") && !has({"\0", 1});
-}
-
 std::optional<std::string> ContentFiles::Read(std::string_view path) {
     if (IsContainedPath(path)) {
         for (const auto& source : Service<Sources>().inOrder) {

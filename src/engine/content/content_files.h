@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/files.h"
+
 namespace engine {
 
 /// A tree of files: a folder or a bundle. The paths that it is given have passed IsContainedPath.
@@ -21,9 +23,6 @@ public:
 };
 
 std::shared_ptr<ContentSource> FolderSource(std::filesystem::path root);
-
-/// Whether a "/"-separated path is relative and cannot lead out of its folder.
-bool IsContainedPath(std::string_view path);
 
 /// The content's files: those of the run's content roots, then those of mounted sources, newest first. A mounted source
 /// thus adds files but never replaces a shipped one. A path that would leave the content names nothing.

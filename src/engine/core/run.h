@@ -17,6 +17,7 @@ struct RunOptions {
     std::vector<std::filesystem::path> contentRoots;  ///< Searched in order: authored, then baked.
     int screenWidth = 1280;                           ///< Pixels, at launch.
     int screenHeight = 720;
+    std::string version;     ///< Of the application.
     std::string language;    ///< "English", "Russian", ...; empty takes the system's.
     std::string now;         ///< ISO 8601 instant at which a simulated calendar starts; empty takes the present.
     std::uint64_t seed = 1;  ///< Of every random number.

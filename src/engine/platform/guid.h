@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+/// A random (version 4) identifier. In a seeded run the sequence repeats.
+struct Guid {
+    std::array<std::uint8_t, 16> bytes{};
+
+    static Guid New();
+    /// 36 characters in lower case, with hyphens.
+    std::string ToString() const;
+};
+
+}  // namespace engine
