@@ -1,9 +1,10 @@
-#include <chrono>
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <random>
-#include <thread>
 
 #include "app/command_line.h"
+#include "app/main_loop.h"
 #include "engine/content/scenes.h"
 #include "engine/scene/engine.h"
 
@@ -27,12 +28,12 @@ int main(int count, char** arguments) {
         return *status;
     }
 
-    engine::Engine engine(options);
-    engine::Scenes::Load(0);
-    while (!engine::Application::ExitStatus()) {
-        constexpr std::chrono::duration<double> kFrame(1.0 / 60);
-        std::this_thread::sleep_for(kFrame);
-        engine.RunFrame(kFrame.count());
+    try {
+        engine::Engine engine(options);
+        engine::Scenes::Load(0);
+        return app::RunInWindow(engine);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "ledgeline: {}\n", failure.what());
+        return EXIT_FAILURE;
     }
-    return *engine::Application::ExitStatus();
 }

@@ -6,7 +6,10 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/core/run.h"
+#include "engine/input/devices.h"
+#include "engine/input/window_input.h"
+#include "engine/render/screen.h"
+#include "engine/scene/engine.h"
 
 namespace engine {
 namespace {
@@ -42,6 +45,20 @@ SDL_Window* OpenWindow(const RunOptions& options) {
     return window;
 }
 
+bool AsksForFullScreen(const SDL_Event& event) {
+    const SDL_Keysym& key = event.key.keysym;
+    return event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
+           (key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT) != 0));
+}
+
+void ReportFocus(const SDL_Event& event) {
+    const auto change = event.window.event;
+    if (event.type == SDL_WINDOWEVENT &&
+        (change == SDL_WINDOWEVENT_FOCUS_GAINED || change == SDL_WINDOWEVENT_FOCUS_LOST)) {
+        Application::SetFocused(change == SDL_WINDOWEVENT_FOCUS_GAINED);
+    }
+}
+
 }  // namespace
 
 Display::Video::Video(bool offscreen) {
@@ -49,6 +66,7 @@ Display::Video::Video(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("Cannot reach a display");
     }
@@ -70,16 +88,35 @@ Display::Display()
         Fail("Cannot start OpenGL ES 3");
     }
     SDL_GL_SetSwapInterval(1);
+    if (!Run::Options().simulated) {
+        OpenGamepads();
+    }
 }
 
 void Display::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(window.get(), title.c_str());
 }
 
-glm::ivec2 Display::Size() const {
-    glm::ivec2 size;
-    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
-    return size;
+void Display::HandleEvents() {
+    SDL_PumpEvents();
+    glm::ivec2 units;
+    glm::ivec2 pixels;
+    SDL_GetWindowSize(window.get(), &units.x, &units.y);
+    SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
+    Screen::SetSize(pixels);
+
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT) {
+            Application::Quit();
+        } else if (AsksForFullScreen(event)) {
+            ToggleFullScreen();
+        } else {
+            ReportFocus(event);
+            HandleWindowEvent(event, units, pixels);
+        }
+    }
+    Application::SetPaused(Minimised());
+    SDL_ShowCursor(Service<Devices>().cursorVisible ? SDL_ENABLE : SDL_DISABLE);
 }
 
 bool Display::Minimised() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 
@@ -15,10 +14,10 @@ public:
     Display();
 
     void SetTitle(const std::string& title);
-    /// Of the drawing area, in pixels.
-    glm::ivec2 Size() const;
+    /// Passes on what has happened to the window: input to the devices, its size to Screen, and focus, minimising and
+    /// closing to the Application. F11 or Alt+Enter switches full screen.
+    void HandleEvents();
     bool Minimised() const;
-    void ToggleFullScreen();
     /// Shows what was drawn, at the next refresh where the driver can wait for it.
     void Swap();
     /// Frames a second that the screen can show.
@@ -31,6 +30,8 @@ private:
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
     };
+
+    void ToggleFullScreen();
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;

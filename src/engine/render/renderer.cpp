@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/log.h"
+#include "engine/render/immediate_gui.h"
 #include "engine/render/overlay_pass.h"
 #include "engine/render/screen.h"
 #include "engine/render/world_pass.h"
@@ -64,6 +65,7 @@ public:
 
         list.Clear();
         Guarded(nullptr, [this] { DrawList::onFill(&list); });
+        Service<ImmediateGui>().Fill(list);
         overlay.Draw(list, size, textures);
         textures.Sweep();
     }
