@@ -67,7 +67,7 @@ Object* Library::Find(const std::string& path, const WantedType& wanted) {
     AllOrNothing([&] {
         // Imported files first: a baked one may bear the name of its recipe.
         found = FindImported(path, wanted);
-        if (Object* authored = found || IsMedium(wanted) ? nullptr : FindAuthored(path)) {
+        if (Object* authored = found ? nullptr : FindAuthored(path)) {
             found = PartOf(*authored, wanted);
         }
     });
