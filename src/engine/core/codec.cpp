@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "engine/core/color_names.h"
+
 namespace engine {
 namespace {
 
@@ -63,6 +65,19 @@ void ReadPlain(Color& value, const Json& json) {
     value = *color;
 }
 
+Color NamedColor(const Json& name, ReadContext& context) {
+    Json path(ColorNames::kPath);
+    path.SetPlace(name.Place());
+    Ref<ColorNames> names;
+    Codec<Ref<ColorNames>>::Read(names, path, context);
+    const std::optional<Color> color = names->Find(name.AsString());
+    if (!color) {
+        name.Fail(
+            fmt::format("expected a colour as \"#rrggbb\" or a name in {}, found {}", ColorNames::kPath, name.Dump()));
+    }
+    return *color;
+}
+
 void ReadPlain(Curve& value, const Json& json) {
     std::vector<Curve::Key> keys;
     for (const Json& key : json.AsArray()) {
@@ -119,7 +134,13 @@ int ReadEnum(const Json& json, std::span<const std::string_view> names, const Re
 }
 
 template <class T>
-void PlainCodec<T>::Read(T& value, const Json& json, ReadContext&) {
+void PlainCodec<T>::Read(T& value, const Json& json, [[maybe_unused]] ReadContext& context) {
+    if constexpr (std::is_same_v<T, Color>) {
+        if (context.Strict() && !json.AsString().starts_with('#')) {
+            value = NamedColor(json, context);
+            return;
+        }
+    }
     ReadPlain(value, json);
 }
 

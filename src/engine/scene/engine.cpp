@@ -87,6 +87,8 @@ void Engine::RunFrame(double realSeconds) {
     // Before layout, so that a new scene is drawn in place from its first frame.
     scene.DestroyCondemned();
     RunSystems(Phase::SceneChange);
+    // What appeared during this frame must not be drawn before it has started.
+    scene.RunStarts();
     RunSystems(Phase::Layout);
     RunSystems(Phase::Effects);
 }
