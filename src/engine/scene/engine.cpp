@@ -83,12 +83,12 @@ void Engine::RunFrame(double realSeconds) {
     Service<RoutineScheduler>().ResumeDue();
     RunSystems(Phase::Animation);
     scene.RunAfterFrames();
+    // What appeared during this frame must not be drawn before it has started.
+    scene.RunStarts();
 
     // Before layout, so that a new scene is drawn in place from its first frame.
     scene.DestroyCondemned();
     RunSystems(Phase::SceneChange);
-    // What appeared during this frame must not be drawn before it has started.
-    scene.RunStarts();
     RunSystems(Phase::Layout);
     RunSystems(Phase::Effects);
 }
