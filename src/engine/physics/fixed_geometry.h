@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/geometry.h"
+#include "engine/physics/layer_mask.h"
+
+namespace engine::physics {
+
+/// The shapes of the colliders that stay where they are: no triggers, none of a body, none that keep being moved.
+std::vector<geometry::Shape> FixedShapes(LayerMask mask);
+/// Changes whenever those do.
+std::uint64_t FixedShapesVersion();
+
+}  // namespace engine::physics
