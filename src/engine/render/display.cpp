@@ -8,6 +8,7 @@
 
 #include "engine/input/devices.h"
 #include "engine/input/window_input.h"
+#include "engine/platform/device.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 
@@ -77,6 +78,7 @@ Display::Video::Video(bool offscreen) {
 }
 
 Display::Video::~Video() {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -116,6 +118,7 @@ void Display::HandleEvents() {
         }
     }
     Application::SetPaused(Minimised());
+    (Device::ScreenSleepTimeout() == SleepTimeout::NeverSleep ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
     SDL_ShowCursor(Service<Devices>().cursorVisible ? SDL_ENABLE : SDL_DISABLE);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -44,8 +45,8 @@ public:
     /// `newIndices` count from the first of `newVertices`. Without a texture the triangles are plain.
     void Add(std::span<const Vertex> newVertices, std::span<const std::uint32_t> newIndices,
              std::shared_ptr<const Texture> texture = {});
-    /// An upright rectangle that shows the whole texture.
-    void AddRectangle(Vec2 min, Vec2 max, Color color, std::shared_ptr<const Texture> texture = {});
+    /// The corners go round the quad.
+    void AddQuad(const std::array<Vertex, 4>& corners, std::shared_ptr<const Texture> texture = {});
     void Clear();
 
     std::span<const Vertex> Vertices() const { return vertices; }

@@ -22,7 +22,7 @@ struct Atmosphere {
     float mistTop = -5;
     float mistDepth = 40;
     float litWindows = 0;    ///< The share of windows with a lamp on.
-    float shadowWidth = 96;  ///< Metres of the world that have shadows; fewer make them sharper.
+    float shadowWidth = 80;  ///< Metres of the world that have shadows; fewer make them sharper.
 
     Vec3 TowardsSun() const { return Euler(-sunElevation, sunYaw, 0) * kForward; }
 };

@@ -22,7 +22,7 @@ struct Surface {
     float emission = 0;  ///< 1 shows the colour as it is, whatever the light.
     bool additive = false;
     bool castsShadow = true;
-    Ref<Picture> picture;   ///< Stretched over each face.
+    Ref<Picture> picture;   ///< Stretched over each face, like a sticker: the surface counts as translucent.
     Ref<Picture> lightMap;  ///< Likewise, and multiplies the light.
 
     bool Translucent() const {

@@ -111,7 +111,7 @@ void Mesh::OnEnable() {
 
 void Mesh::OnDisable() {
     Roster::OnDisable();
-    restless = true;
+    Changed();
 }
 
 void Mesh::AddPieces(const MeshPart& part) {

@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/log.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/edge_smoother.h"
 #include "engine/render/immediate_gui.h"
 #include "engine/render/overlay_pass.h"
 #include "engine/render/screen.h"
@@ -9,21 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr int kSamples = 4;
 constexpr GLuint kWindowFramebuffer = 0;
 
-void CopyColor(GLuint from, GLuint to, glm::ivec2 size) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-/// The framebuffer of `target`, which is made anew when it has another size.
-GLuint Sized(std::optional<gl::Target>& target, glm::ivec2 size, int samples) {
-    if (!target || target->Size() != size) {
-        target.emplace(size, 0, samples);
-    }
-    return target->Framebuffer();
+Smoothing AffordableSmoothing() {
+    return gl::IsSoftware() ? Smoothing::Filter : Smoothing::Samples;
 }
 
 }  // namespace
@@ -36,7 +27,7 @@ public:
     }
 
     /// Leaves `framebuffer` bound.
-    void Draw(GLuint framebuffer, bool smooth) {
+    void Draw(GLuint framebuffer, Smoothing smoothing) {
         const glm::ivec2 size = Screen::Size();
         const Ref<Camera> main = Camera::Main();
         const std::vector<Camera*> cameras = Camera::All();
@@ -45,32 +36,30 @@ public:
         }
         DrawTargets(cameras);
 
-        smooth = smooth && main;
-        glBindFramebuffer(GL_FRAMEBUFFER, smooth ? Sized(multisampled, size, kSamples) : framebuffer);
-        glViewport(0, 0, size.x, size.y);
         if (main) {
+            smoother.Begin(size, smoothing);
             world.Draw(*main);
+            smoother.Finish(framebuffer);
         } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        if (smooth) {
-            // Samples can be resolved only into the same format, which the window may not have.
-            CopyColor(multisampled->Framebuffer(), Offscreen(), size);
-            if (framebuffer != Offscreen()) {
-                CopyColor(Offscreen(), framebuffer, size);
-            }
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        }
 
         list.Clear();
+        DebugLines::Fill(list);
         Guarded(nullptr, [this] { DrawList::onFill(&list); });
         Service<ImmediateGui>().Fill(list);
         overlay.Draw(list, size, textures);
         textures.Sweep();
     }
 
-    GLuint Offscreen() { return Sized(offscreen, Screen::Size(), 0); }
+    GLuint Offscreen() {
+        if (!offscreen || offscreen->Size() != Screen::Size()) {
+            offscreen.emplace(Screen::Size(), 0, 0);
+        }
+        return offscreen->Framebuffer();
+    }
 
 private:
     void DrawTargets(std::span<Camera* const> cameras) {
@@ -90,11 +79,11 @@ private:
 
     TextureCache textures;
     WorldPass world{textures};
+    EdgeSmoother smoother;
     OverlayPass overlay;
     DrawList list;
     std::map<std::weak_ptr<const Texture>, gl::Target, std::owner_less<>> targets;
     std::optional<gl::Target> offscreen;
-    std::optional<gl::Target> multisampled;
 };
 
 Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
@@ -102,17 +91,17 @@ Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Present() {
-    passes->Draw(kWindowFramebuffer, !gl::IsSoftware());
+    passes->Draw(kWindowFramebuffer, AffordableSmoothing());
     display.Swap();
 }
 
 void Renderer::DrawOffscreen() {
-    passes->Draw(passes->Offscreen(), !gl::IsSoftware());
+    passes->Draw(passes->Offscreen(), AffordableSmoothing());
     glFinish();
 }
 
-Texture Renderer::Capture() {
-    passes->Draw(passes->Offscreen(), true);
+Texture Renderer::Capture(Smoothing smoothing) {
+    passes->Draw(passes->Offscreen(), smoothing);
     const glm::ivec2 size = Screen::Size();
     Texture capture(size);
     std::vector<std::uint8_t> row(static_cast<std::size_t>(size.x) * Texture::kBytesPerPixel);

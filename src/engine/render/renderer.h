@@ -7,6 +7,12 @@
 
 namespace engine {
 
+/// How the edges of the world are smoothed.
+enum class Smoothing {
+    Filter,   ///< Blurs along the edges of the finished picture: cheap enough for a software renderer.
+    Samples,  ///< Several samples a pixel.
+};
+
 /// Draws the run: cameras with targets, the main camera, then the draw list. Reach it as `Service<Renderer>()`; the
 /// first use opens the display and throws if it cannot, and nothing else in the engine needs one.
 class Renderer {
@@ -20,8 +26,8 @@ public:
     void Present();
     /// Draws a frame off the screen, as the window would show it, and waits until it is done.
     void DrawOffscreen();
-    /// Draws a frame off the screen with smooth edges and returns its pixels.
-    Texture Capture();
+    /// Draws a frame off the screen, by default as a graphics card would, and returns its pixels.
+    Texture Capture(Smoothing smoothing = Smoothing::Samples);
 
 private:
     class Passes;

@@ -80,12 +80,10 @@ float Boxes(vec2 cell, vec2 fill, vec2 blur) {
 float Stripe(float cell, float fill) { return Bands(vec2(cell), vec2(fill), vec2(fwidth(cell) + 1e-5)).x; }
 
 float Sunlight() {
-#ifdef SOFT_SHADOWS
-    float lit = 0.25 * (textureOffset(shadowMap, shadowPoint, ivec2(0, 0)) + textureOffset(shadowMap, shadowPoint, ivec2(1, 0))
-        + textureOffset(shadowMap, shadowPoint, ivec2(0, 1)) + textureOffset(shadowMap, shadowPoint, ivec2(1, 1)));
-#else
-    float lit = texture(shadowMap, shadowPoint);
-#endif
+    vec3 arm = vec3(0.75, 0.3, 0.0) * groundLight.w;
+    vec3 across = vec3(-arm.y, arm.x, 0.0);
+    float lit = 0.25 * (texture(shadowMap, shadowPoint + arm) + texture(shadowMap, shadowPoint - arm) +
+                        texture(shadowMap, shadowPoint + across) + texture(shadowMap, shadowPoint - across));
     vec2 fromCentre = abs(shadowPoint.xy - 0.5);
     return max(lit, Saturate(max(fromCentre.x, fromCentre.y) * 20.0 - 9.0));
 }
@@ -268,6 +266,27 @@ in vec4 spot, paint;
 out vec4 result;
 
 void main() { result = paint * max(smoothstep(0.0, spot.z, 1.0 - length(spot.xy)), spot.w); }
+)";
+
+const std::string_view kEdgeFilterVertex = R"(
+void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); }
+)";
+
+const std::string_view kEdgeFilterFragment = R"(
+uniform sampler2D picture;
+uniform vec4 pixel;
+out vec4 result;
+
+vec3 At(vec2 offset) { return textureLod(picture, (gl_FragCoord.xy + offset) * pixel.xy, 0.0).rgb; }
+
+// The brightness at the pixel's corners gives the direction of an edge through it, and two samples are taken along that.
+void main() {
+    vec4 corners = vec3(0.3, 0.59, 0.11) * mat4x3(At(vec2(-0.5)), At(vec2(0.5, -0.5)), At(vec2(-0.5, 0.5)), At(vec2(0.5)));
+    vec2 along = vec2(dot(corners, vec4(1.0, 1.0, -1.0, -1.0)), dot(corners, vec4(-1.0, 1.0, -1.0, 1.0)));
+    vec2 strength = abs(along);
+    along *= 0.3 / (min(strength.x, strength.y) + 0.16 * max(strength.x, strength.y) + 0.03);
+    result = vec4(0.5 * (At(along) + At(-along)), 1.0);
+}
 )";
 
 const std::string_view kOverlayVertex = R"(

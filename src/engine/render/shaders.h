@@ -12,11 +12,11 @@ namespace engine::shaders {
 struct FrameBlock {
     glm::mat4 viewProjection{1};
     glm::mat4 shadowMatrix{1};
-    glm::vec4 eye{0};         ///< w: seconds, for water and clouds.
-    glm::vec4 towardsSun{0};  ///< w: how far a surface is lifted for its shadow test, in metres.
-    glm::vec4 sunColor{0};    ///< w: saturation, 1 as authored.
-    glm::vec4 skyLight{0};    ///< w: share of windows that are lit.
-    glm::vec4 groundLight{0};
+    glm::vec4 eye{0};          ///< w: seconds, for water and clouds.
+    glm::vec4 towardsSun{0};   ///< w: how far a surface is lifted for its shadow test, in metres.
+    glm::vec4 sunColor{0};     ///< w: saturation, 1 as authored.
+    glm::vec4 skyLight{0};     ///< w: share of windows that are lit.
+    glm::vec4 groundLight{0};  ///< w: one texel of the shadow map, in texture coordinates.
     glm::vec4 zenith{0};
     glm::vec4 horizon{0};
     glm::vec4 haze{0};  ///< x: density a metre; y: top of the low mist; z: 1 / its depth; w: its strength.
@@ -35,6 +35,8 @@ extern const std::string_view kSkyVertex;
 extern const std::string_view kSkyFragment;
 extern const std::string_view kParticleVertex;
 extern const std::string_view kParticleFragment;
+extern const std::string_view kEdgeFilterVertex;
+extern const std::string_view kEdgeFilterFragment;
 extern const std::string_view kOverlayVertex;
 extern const std::string_view kOverlayFragment;
 

@@ -17,7 +17,7 @@ namespace {
 /// How far ahead of the viewer the middle of the shadow map lies, as a share of its width.
 constexpr float kShadowLead = 0.25f;
 /// Lifting a surface by this many shadow texels keeps it from shading itself.
-constexpr float kShadowLift = 1.2f;
+constexpr float kShadowLift = 1.5f;
 /// Seconds after which the shaders' clock starts again, before a float grows too coarse.
 constexpr double kClockPeriod = 20000;
 /// Pictures on surfaces and in the sky are rasterised at their own size.
@@ -26,9 +26,8 @@ constexpr float kPictureScale = 1;
 std::string Definitions(Pattern pattern, bool picture, bool lightMap) {
     std::string name = EnumName(pattern);
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
-    return fmt::format("#define {}\n{}{}{}{}", name, picture ? "#define PICTURE\n" : "",
-                       lightMap ? "#define LIGHT_MAP\n" : "", gl::IsSoftware() ? "" : "#define SOFT_SHADOWS\n",
-                       shaders::kFrame);
+    return fmt::format("#define {}\n{}{}{}", name, picture ? "#define PICTURE\n" : "",
+                       lightMap ? "#define LIGHT_MAP\n" : "", shaders::kFrame);
 }
 
 Vec4 With(Color color, float w) {
@@ -106,7 +105,7 @@ void WorldPass::SetFrame(Vec3 eye, const Mat4& viewProjection) {
         .towardsSun = {atmosphere.TowardsSun(), shadows.TexelSize() * kShadowLift},
         .sunColor = With(atmosphere.sunColor, PostProcessVolume::SaturationFactor()),
         .skyLight = With(atmosphere.skyLight, atmosphere.litWindows),
-        .groundLight = atmosphere.groundLight.ToVec4(),
+        .groundLight = With(atmosphere.groundLight, shadows.TexelSize() / atmosphere.shadowWidth),
         .zenith = atmosphere.zenith.ToVec4(),
         .horizon = atmosphere.horizon.ToVec4(),
         .haze = {1 / atmosphere.hazeDistance, atmosphere.mistTop, 1 / atmosphere.mistDepth, atmosphere.mist},
