@@ -113,6 +113,13 @@ const Json* Library::Collection(const std::string& path) {
     return document ? document->Find("assets") : nullptr;
 }
 
+void Library::ForgetDocument(std::string_view file) {
+    const auto parsed = documents.find(file.substr(0, file.rfind(".json")));
+    if (parsed != documents.end()) {
+        forgotten.push_back(documents.extract(parsed));
+    }
+}
+
 void Library::AllOrNothing(const std::function<void()>& load) {
     const std::size_t before = entries.size();
     ++depth;

@@ -23,6 +23,9 @@ public:
     /// The "assets" of that file, if it is a collection.
     const Json* Collection(const std::string& path);
 
+    /// Has the next Document of this file, named with its extension, read it again.
+    void ForgetDocument(std::string_view file);
+
     /// Runs a load that may name further content, in circles too. If it throws, all that it loaded is forgotten;
     /// when the outermost one succeeds, its assets hear OnLoaded.
     void AllOrNothing(const std::function<void()>& load);
@@ -41,7 +44,8 @@ private:
     void AnnounceLoaded();
 
     std::map<std::string, Json, std::less<>> documents;
-    std::vector<Entry> entries;  // In the order they were loaded.
+    std::vector<decltype(documents)::node_type> forgotten;  // A load under way may still point into them.
+    std::vector<Entry> entries;                             // In the order they were loaded.
     std::map<std::string, Object*, std::less<>> byKey;
     std::vector<Ref<DataAsset>> unannounced;
     int depth = 0;
