@@ -54,9 +54,9 @@ public:
 
     void Play(double seconds) {
         // As often as it is listed.
-        constexpr std::array kActs{&Monkey::TapControl, &Monkey::TapControl,   &Monkey::TapControl,
-                                   &Monkey::TapControl, &Monkey::TapAnywhere,  &Monkey::DragAnywhere,
-                                   &Monkey::FlipKey,    &Monkey::FlipKey,      &Monkey::MoveSecondFinger,
+        constexpr std::array kActs{&Monkey::TapControl, &Monkey::TapControl,  &Monkey::TapControl,
+                                   &Monkey::TapControl, &Monkey::TapAnywhere, &Monkey::DragAnywhere,
+                                   &Monkey::FlipKey,    &Monkey::FlipKey,     &Monkey::MoveSecondFinger,
                                    &Monkey::Type,       &Monkey::MaybeLeave};
         constexpr float kLongestRest = 0.4f;
         const double end = Time::RealNow() + seconds;
@@ -94,11 +94,13 @@ private:
 
     void MoveSecondFinger() {
         const FingerPhase phase = Pick(std::array{FingerPhase::Held, FingerPhase::Ended, FingerPhase::Cancelled});
-        Report(player, report::FingerChanged{1, Service<Devices>().Fingers().empty() ? FingerPhase::Began : phase,
-                                             AnyPoint()});
+        Report(player,
+               report::FingerChanged{1, Service<Devices>().Fingers().empty() ? FingerPhase::Began : phase, AnyPoint()});
     }
 
-    void Type() { Report(player, report::TextTyped{Pick(std::array{"a", " ", "Ж", "走", "[x]", "<color=red>", "{0}"})}); }
+    void Type() {
+        Report(player, report::TextTyped{Pick(std::array{"a", " ", "Ж", "走", "[x]", "<color=red>", "{0}"})});
+    }
 
     void MaybeLeave() {
         constexpr float kChance = 0.3f;
@@ -113,8 +115,11 @@ private:
     RandomStream random;
 };
 
-const Command tap("tap", "NAME", "taps the centre of the interface object of that name (or Card/Buy); fails if it is covered",
-                  [](Player& player, Arguments& arguments) { Tap(player, CentreOf(*FindReachable(arguments.Rest()))); });
+const Command tap("tap", "NAME",
+                  "taps the centre of the interface object of that name (or Card/Buy); fails if it is covered",
+                  [](Player& player, Arguments& arguments) {
+                      Tap(player, CentreOf(*FindReachable(arguments.Rest())));
+                  });
 
 const Command drag("drag", "NAME DX DY [SECONDS]",
                    "drags from its centre by that many canvas units, y up, and rests before lifting the finger",
@@ -146,7 +151,8 @@ const Command reveal("reveal", "NAME", "turns the wheel over its scroll view unt
 const Command type("type", "TEXT", "erases the field that is being edited, if any, types the text and presses Enter",
                    [](Player& player, Arguments& arguments) {
                        for (const Ref<InputField>& field : Scene::FindAll<InputField>()) {
-                           for (std::size_t left = field->IsEditing() ? DecodeUtf8(field->Value()).size() : 0; left > 0; --left) {
+                           for (std::size_t left = field->IsEditing() ? DecodeUtf8(field->Value()).size() : 0; left > 0;
+                                --left) {
                                Strike(player, KeyboardKey::Backspace);
                            }
                        }

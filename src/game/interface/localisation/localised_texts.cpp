@@ -81,7 +81,8 @@ void LocalizeFormatUI::Describe(Schema<LocalizeFormatUI>& schema) {
 
 void LocalizeFormatUI::Localize() {
     if (*Localizator::isInited) {
-        text->SetText(LocalizatorFormat::Format(FillOrKeep(Localizator::GetString(key), {value}, this), capitalization));
+        text->SetText(
+            LocalizatorFormat::Format(FillOrKeep(Localizator::GetString(key), {value}, this), capitalization));
     }
 }
 
