@@ -34,6 +34,7 @@ std::optional<Pose> PoseOf(const AnimatorLayer& layer, float& weight) {
         if (sample.mirror) {
             pose.Mirror();
         }
+        pose.Lean(sample.lean);
         weight += sample.weight;
         if (blended) {
             blended->Blend(pose, sample.weight / weight);

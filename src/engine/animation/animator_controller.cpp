@@ -115,6 +115,7 @@ void Motion::Describe(Schema<Motion>& schema) {
     schema.Field("at", &Motion::at);
     schema.Field("speed", &Motion::speed);
     schema.Field("mirror", &Motion::mirror);
+    schema.Field("lean", &Motion::lean);
     schema.Field("ownClock", &Motion::ownClock);
 }
 

@@ -49,6 +49,7 @@ struct Motion {
     float at = 0;     ///< The value of its blend's parameter at which it plays alone.
     float speed = 1;  ///< Negative plays it backwards.
     bool mirror = false;
+    float lean = 0;         ///< Degrees by which the figure tips to its left, about the ground between its feet.
     bool ownClock = false;  ///< It loops at its own pace, not in step with the rest of the state.
 };
 

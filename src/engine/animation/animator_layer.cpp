@@ -15,6 +15,7 @@ constexpr float kSmallestWeight = 1e-3f;
 struct Branch {
     float weight = 1;
     float speed = 1;
+    float lean = 0;
     bool mirror = false;
     bool ownClock = false;
 };
@@ -26,6 +27,7 @@ float ValueOf(const AnimatorParameters& parameters, const std::string& name, flo
 template <class Visit>
 void ForEachClip(const Motion& motion, const AnimatorParameters& parameters, Branch branch, const Visit& visit) {
     branch.speed *= motion.speed;
+    branch.lean += motion.lean;
     branch.mirror ^= motion.mirror;
     branch.ownClock |= motion.ownClock;
     if (motion.blend.empty()) {
@@ -162,8 +164,8 @@ void AnimatorLayer::AdvancePlayback(Playback& playback, float seconds, const Ani
             }
             return branch.speed > 0 ? at.time : kEndOfState - at.time;
         };
-        samples.push_back({&clip, cycles(before), cycles(playback), fresh, branch.mirror, share * branch.weight,
-                           rootShare * branch.weight});
+        samples.push_back({&clip, cycles(before), cycles(playback), fresh, branch.mirror, branch.lean,
+                           share * branch.weight, rootShare * branch.weight});
     });
     if (&playback == &playing.back() && samples.size() > first) {
         std::ranges::max_element(std::span(samples).subspan(first), {}, &ClipSample::weight)->leads = true;

@@ -18,6 +18,7 @@ struct ClipSample {
     double to = 0;
     bool fresh = false;  ///< This is the first update of its state.
     bool mirror = false;
+    float lean = 0;
     float weight = 0;      ///< Its share of the pose.
     float rootWeight = 0;  ///< Its share of the root motion.
     bool leads = false;    ///< The heaviest clip of the current state, whose events are raised.

@@ -45,6 +45,12 @@ void Pose::Blend(const Pose& other, float fraction, const BoneMask& mask) {
     }
 }
 
+void Pose::Lean(float degrees) {
+    const Quat tilt = AngleAxis(degrees, kForward);
+    hips = tilt * hips;
+    rotations[Bone::Hips] = tilt * rotations[Bone::Hips];
+}
+
 void Pose::Mirror() {
     hips = Mirrored(hips);
     for (const Bone bone : kBones) {

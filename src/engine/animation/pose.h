@@ -69,6 +69,8 @@ struct Pose {
     /// Moves the bones of `mask` a fraction of the way to `other`.
     void Blend(const Pose& other, float fraction, const BoneMask& mask = BoneMask().set());
     void Mirror();
+    /// Tips the whole figure to its left, about the root.
+    void Lean(float degrees);
 };
 
 }  // namespace engine
