@@ -7,7 +7,8 @@ void EventOnAnimation::Describe(Schema<EventOnAnimation>& schema) {
     schema.Field("momentOfEvent", &EventOnAnimation::momentOfEvent);
 }
 
-void EventCreatorOnAnimation::AddEvent(Ref<Animator>, Ref<AnimationClip> clip, float momentOfEvent, std::string nameEvent) {
+void EventCreatorOnAnimation::AddEvent(Ref<Animator>, Ref<AnimationClip> clip, float momentOfEvent,
+                                       std::string nameEvent) {
     clip->AddEvent(clip->Length() * momentOfEvent, std::move(nameEvent));
 }
 

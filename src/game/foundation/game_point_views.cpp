@@ -103,7 +103,8 @@ void GamePointHandler::ChangeStatusItem() {
 
 namespace {
 
-const Registration<GamePointTextView, GamePointView, MinGamePointView, RemoveGamePointBtn, GamePointHandler> registration;
+const Registration<GamePointTextView, GamePointView, MinGamePointView, RemoveGamePointBtn, GamePointHandler>
+    registration;
 
 }  // namespace
 }  // namespace game

@@ -77,7 +77,8 @@ void IPhoneXOrientationFix::Describe(Schema<IPhoneXOrientationFix>& schema) {
 
 namespace {
 
-const Registration<MarketView, DesktopManager, DesktopView, OSXHandler, IPhoneXFixer, IPadFixer, IPhoneXOrientationFix> registration;
+const Registration<MarketView, DesktopManager, DesktopView, OSXHandler, IPhoneXFixer, IPadFixer, IPhoneXOrientationFix>
+    registration;
 
 }  // namespace
 }  // namespace game

@@ -45,7 +45,8 @@ TEST(ScreenAdaptation, FollowsTheAspectRatio) {
     };
     for (const auto& [size, resolution, firstLod] : screens) {
         run.Play(fmt::format("relaunch --size {}", size));
-        run.Enter(R"({"CanvasScaler": {}, "CanvasRedactor": {"canvasScaler": "."}, "LodGroup": {"levels": [{}]}, "LodSaver": {}})");
+        run.Enter(
+            R"({"CanvasScaler": {}, "CanvasRedactor": {"canvasScaler": "."}, "LodGroup": {"levels": [{}]}, "LodSaver": {}})");
         run.RunFrame();
         EXPECT_EQ(Scene::Find<CanvasScaler>()->ReferenceResolution(), resolution) << size;
         EXPECT_NEAR(Scene::Find<LodGroup>()->Levels().at(0).transitionHeight, firstLod, 0.001f) << size;
@@ -59,7 +60,8 @@ TEST(SceneHelpers, ShowObjectsByStoreAndByTheMonthInUtc) {
         run.Enter(R"({"name": "Snow", "GameEventActive": {"monthGameEvents": [{"month": 12}, {"month": 1}]}},
             {"name": "Elsewhere"}, {"name": "Mac", "OSXHandler": {}},
             {"MarketView": {"typeOfCurrentDevice": ["googlePlay"], "disactiveElements": ["#Elsewhere"]}})");
-        run.Play(fmt::format("wait 0.1\nexpect active:Snow {}\nexpect active:Elsewhere false\nexpect active:Mac false", isShown));
+        run.Play(fmt::format("wait 0.1\nexpect active:Snow {}\nexpect active:Elsewhere false\nexpect active:Mac false",
+                             isShown));
     }
 }
 

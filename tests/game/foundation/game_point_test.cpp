@@ -11,7 +11,8 @@ namespace {
 class GamePointTest : public testing::Test {
 protected:
     GamePointTest() {
-        run.Write("data/counters/tokens.json", R"({"type": "GamePointData", "key": "Tokens", "StartValue": 15, "MaxValue": 120})");
+        run.Write("data/counters/tokens.json",
+                  R"({"type": "GamePointData", "key": "Tokens", "StartValue": 15, "MaxValue": 120})");
         run.Write("gift.json", R"({"type": "ItemConsumableShop", "valueConsumable": 5})");
         tokens = Content::Load<GamePointData>("data/counters/tokens");
         tokens->onChange.Add([this](int difference) { events += fmt::format("{:+} ", difference); });
