@@ -78,12 +78,12 @@ std::uint64_t ColliderSpace::FixedVersion() {
     return fixedVersion;
 }
 
-std::vector<geometry::Shape> FixedShapes(LayerMask mask) {
+std::vector<geometry::Shape> FixedShapes() {
     ColliderSpace& space = Service<ColliderSpace>();
     space.Refresh();
     std::vector<geometry::Shape> shapes;
     for (const auto& [id, placed] : space.All()) {
-        if (placed.fixed && mask.Contains(placed.Layer())) {
+        if (placed.fixed) {
             shapes.push_back(placed.shape);
         }
     }

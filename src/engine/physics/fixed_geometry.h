@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "engine/physics/geometry.h"
-#include "engine/physics/layer_mask.h"
 
 namespace engine::physics {
 
 /// The shapes of the colliders that stay where they are: no triggers, none of a body, none that keep being moved.
-std::vector<geometry::Shape> FixedShapes(LayerMask mask);
+std::vector<geometry::Shape> FixedShapes();
 /// Changes whenever those do.
 std::uint64_t FixedShapesVersion();
 
