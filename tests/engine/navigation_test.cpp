@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/scenery.h"
@@ -17,6 +19,36 @@ using enum NavMeshPathStatus;
 MATCHER_P(IsNear, point, "") {
     *result_listener << Text(arg);
     return glm::distance(arg, point) < 0.5f;
+}
+
+bool IsClear(const NavMeshPath& path) {
+    const auto blocked = [](Vec3 from, Vec3 to) {
+        return Physics::Raycast(from + kUp * 0.6f, to - from, glm::distance(from, to), LayerMask::All(),
+                                Triggers::Ignore)
+            .has_value();
+    };
+    return std::ranges::adjacent_find(path.corners, blocked) == path.corners.end();
+}
+
+TEST(Navigation, PathsThroughClutterAreClearAndShort) {
+    TestRun run;
+    std::mt19937 random(3);
+    const auto anywhere = [&] {
+        std::uniform_real_distribution across(-30.0f, 30.0f);
+        return Vec3{across(random), 0, across(random)};
+    };
+    AddBox({0, -0.5f, 0}, {70, 1, 70});
+    for (int box = 0; box < 120; ++box) {
+        AddBox(anywhere(), {1, 3, 3}, {0, box * 37, 0});
+    }
+    for (int trial = 0; trial < 200; ++trial) {
+        const Vec3 from = anywhere();
+        const Vec3 to = anywhere();
+        const NavMeshPath path = NavMesh::CalculatePath(from, to);
+        EXPECT_TRUE(IsClear(path)) << trial;
+        EXPECT_LT(path.Length(), glm::distance(from, to) * 1.25f + 6) << trial;
+        EXPECT_NE(path.status, Invalid) << trial;
+    }
 }
 
 TEST(Navigation, OpenGroundIsCrossedInAStraightLine) {
@@ -42,11 +74,7 @@ TEST(Navigation, PathsGoRoundThinWallsHoweverFarAndFollowChanges) {
     const NavMeshPath path = NavMesh::CalculatePath({0, 0, -5}, {0, 0, 5});
     EXPECT_EQ(path.status, Complete);
     EXPECT_NEAR(path.Length(), 162, 2);
-    for (std::size_t index = 1; index < path.corners.size(); ++index) {
-        const Vec3 leg = path.corners[index] - path.corners[index - 1];
-        EXPECT_FALSE(Physics::SphereCast(path.corners[index - 1] + kUp / 2.0f, 0.15f, leg, glm::length(leg),
-                                         LayerMask::All(), Triggers::Ignore));
-    }
+    EXPECT_TRUE(IsClear(path));
     wall->SetActive(false);
     EXPECT_NEAR(NavMesh::CalculatePath({0, 0, -5}, {0, 0, 5}).Length(), 10, 0.1);
 }

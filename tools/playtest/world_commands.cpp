@@ -7,13 +7,14 @@ namespace {
 
 using namespace engine;
 
-/// Pale concrete for the default layer, and for every other one a tint of its own.
+/// Pale concrete for the ground, and a tint of its own for each layer that affords a move.
 Color TintOf(int layer) {
+    constexpr int kFirstMoveLayer = 17;
     constexpr float kHueStep = 2.4f;
     constexpr float kLightness = 0.72f;
     constexpr float kSaturation = 0.18f;
     const Vec3 phases = Vec3(0, 1, 2) * (2 * kPi / 3) + static_cast<float>(layer) * kHueStep;
-    const Vec3 tint = kLightness + (layer == 0 ? 0 : kSaturation) * glm::cos(phases);
+    const Vec3 tint = kLightness + (layer < kFirstMoveLayer ? 0 : kSaturation) * glm::cos(phases);
     return {tint.r, tint.g, tint.b};
 }
 

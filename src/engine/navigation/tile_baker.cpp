@@ -129,7 +129,8 @@ private:
         rcFilterWalkableLowHeightSpans(&context, headroom, *field);
         Require(rcBuildCompactHeightfield(&context, headroom, step, *field, *open));
         Require(rcErodeWalkableArea(&context, clearance, *open));
-        Require(rcBuildLayerRegions(&context, *open, border, 0));
+        Require(rcBuildDistanceField(&context, *open));
+        Require(rcBuildRegions(&context, *open, border, 0, 0));
         Require(rcBuildContours(&context, *open, kOutlineErrorInCells, 0, *outlines));
         if (outlines->nconts > 0) {
             Require(rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons));
