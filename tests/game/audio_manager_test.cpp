@@ -18,7 +18,9 @@ protected:
         run.Enter(R"({"template": "audio/manager"}, )" + more);
         run.Wait(2);
     }
-    static float Parameter(const std::string& name) { return *Content::Load<AudioMixer>("audio/mixer/output")->GetFloat(name); }
+    static float Parameter(const std::string& name) {
+        return *Content::Load<AudioMixer>("audio/mixer/output")->GetFloat(name);
+    }
     static Ref<AudioManager> Manager() { return AudioManager::Instance(); }
 
     testing_support::TestRun run;
@@ -26,7 +28,8 @@ protected:
 
 TEST_F(GameAudio, LevelsBecomeDecibels) {
     Enter();
-    const std::pair<float, float> cases[] = {{1, -0.0174f}, {0.75f, -5.0106f}, {0.1f, -40.0017f}, {0.01f, -80}, {0, -80}, {-1, -80}};
+    const std::pair<float, float> cases[] = {{1, -0.0174f}, {0.75f, -5.0106f}, {0.1f, -40.0017f},
+                                             {0.01f, -80},  {0, -80},          {-1, -80}};
     for (const auto& [level, decibels] : cases) {
         Manager()->SetVolumeMusic(level);
         EXPECT_NEAR(Parameter("musicVol"), decibels, 0.001) << level;
@@ -56,8 +59,9 @@ TEST_F(GameAudio, EachTrackEndsUpAloneAndAMutedOneWaitsWhereItWas) {
     Enter();
     const Ref<AudioSource> menu = Manager()->Owner().FindChild("Menu")->Get<AudioSource>();
     Time::SetScale(0);
-    const std::pair<MusicID, std::string> cases[] = {{MusicID::Game1, "rooftops"}, {MusicID::Pause, "pause"}, {MusicID::Game2, "chase"},
-                                                     {MusicID::Win, "win"}, {MusicID::Lose, "lose"}, {MusicID::Offer1, "lose"}};
+    const std::pair<MusicID, std::string> cases[] = {{MusicID::Game1, "rooftops"}, {MusicID::Pause, "pause"},
+                                                     {MusicID::Game2, "chase"},    {MusicID::Win, "win"},
+                                                     {MusicID::Lose, "lose"},      {MusicID::Offer1, "lose"}};
     for (const auto& [id, clip] : cases) {
         Manager()->ApplySnapShot(id);
         run.Wait(3);

@@ -113,7 +113,9 @@ void LevelPosition::Describe(Schema<LevelPosition>& schema) {
 
 namespace {
 
-const Registration<LocationsInfo, GameModeInfo, LevelsInfo, MissionsInfo, GameModeObject, GameModeAgregator, LevelPosition> registration;
+const Registration<LocationsInfo, GameModeInfo, LevelsInfo, MissionsInfo, GameModeObject, GameModeAgregator,
+                   LevelPosition>
+    registration;
 
 }  // namespace
 }  // namespace game

@@ -84,7 +84,8 @@ private:
 
 class LevelPlayedSetter final : public Component {
     void OnStart() override {
-        LevelPlayedHandler::SetPlayedLevel(*LocationInfoManager::CurrentLevelInfo(), *LocationInfoManager::CurrentMissionInfo());
+        LevelPlayedHandler::SetPlayedLevel(*LocationInfoManager::CurrentLevelInfo(),
+                                           *LocationInfoManager::CurrentMissionInfo());
     }
 };
 
@@ -143,7 +144,9 @@ private:
     Ref<Picture> lightmapData;
 };
 
-const Registration<GameModeLoader, GameAgregatorLoader, LocationGameObjectsManager, LevelPlayedSetter, LevelElementPosition, ProjectorLevelPostion, LightMapSetter> registration;
+const Registration<GameModeLoader, GameAgregatorLoader, LocationGameObjectsManager, LevelPlayedSetter,
+                   LevelElementPosition, ProjectorLevelPostion, LightMapSetter>
+    registration;
 
 }  // namespace
 }  // namespace game

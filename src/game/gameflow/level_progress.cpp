@@ -50,7 +50,8 @@ void LocationInfoManager::OnEnable() {
     }
     for (const Ref<game::MissionsInfo>& mission : missionsInfo) {
         if (const int level = GetLevel(mission->Id()); !GetLevelInfo(mission->Id(), level)) {
-            Log::Warning(fmt::format("The stored level {} of mission {} does not exist; the first one takes its place", level, mission->Id()));
+            Log::Warning(fmt::format("The stored level {} of mission {} does not exist; the first one takes its place",
+                                     level, mission->Id()));
             SetLevel(mission->Id(), 0);
         }
     }
@@ -139,7 +140,8 @@ Ref<LocationsInfo> LocationInfoManager::GetLocationInfo(int mission) {
 
 Ref<LevelsInfo> LocationInfoManager::GetLevelInfo(int mission, int level) {
     const auto info = GetMissionInfo(mission);
-    return info && level >= 0 && level < info->LevelCount() ? info->levelsInfo[static_cast<std::size_t>(level)] : nullptr;
+    return info && level >= 0 && level < info->LevelCount() ? info->levelsInfo[static_cast<std::size_t>(level)]
+                                                            : nullptr;
 }
 
 Ref<GameModeInfo> LocationInfoManager::GetGameModeInfo(int mission, int level) {

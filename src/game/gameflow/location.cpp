@@ -16,7 +16,8 @@ namespace game {
 namespace {
 
 auto DistanceFrom(Vec3 position) {
-    return [position](const Ref<TriggerCheckPoint>& point) { return glm::distance(point->Owner().Position(), position); };
+    return
+        [position](const Ref<TriggerCheckPoint>& point) { return glm::distance(point->Owner().Position(), position); };
 }
 
 void Spawn(Ref<SceneObject>& character, Ref<CharacterGenerator> generator, Ref<SceneObject> start) {
@@ -83,7 +84,8 @@ void MissionManager::OnWake() {
 }
 
 Ref<LevelManager> MissionManager::GetLevel(int id) const {
-    const auto found = std::ranges::find(levelCheckPointManager, id, [](const auto& level) { return level->levelsInfo->Id; });
+    const auto found =
+        std::ranges::find(levelCheckPointManager, id, [](const auto& level) { return level->levelsInfo->Id; });
     return found == levelCheckPointManager.end() ? nullptr : *found;
 }
 
@@ -125,7 +127,8 @@ void LocationManager::OnDisable() {
 }
 
 Ref<MissionManager> LocationManager::FindMission(int mission) const {
-    const auto found = std::ranges::find(MissionCheckPointManager, mission, [](const auto& manager) { return manager->missionsInfo->Id(); });
+    const auto found = std::ranges::find(MissionCheckPointManager, mission,
+                                         [](const auto& manager) { return manager->missionsInfo->Id(); });
     return found == MissionCheckPointManager.end() ? nullptr : *found;
 }
 
@@ -141,7 +144,8 @@ CheckPointList LocationManager::CheckPoints() {
 CheckPointList LocationManager::ActiveCheckPoints(Ref<TriggerCheckPoint> exception) {
     CheckPointList points = CheckPoints();
     std::erase_if(points, [&](const Ref<TriggerCheckPoint>& point) {
-        return !point->Active() || (exception && DistanceFrom(exception->Owner().Position())(point) <= TriggerCheckPoint::kSamePlace);
+        return !point->Active() ||
+               (exception && DistanceFrom(exception->Owner().Position())(point) <= TriggerCheckPoint::kSamePlace);
     });
     return points;
 }
@@ -163,7 +167,8 @@ Ref<TriggerCheckPoint> LocationManager::FarthestActiveCheckPoints(Vec3 position,
 
 Ref<TriggerCheckPoint> LocationManager::RandomActiveCheckPoints() {
     const CheckPointList points = ActiveCheckPoints();
-    return points.empty() ? nullptr : points[static_cast<std::size_t>(Random().Range(0, static_cast<int>(points.size())))];
+    return points.empty() ? nullptr
+                          : points[static_cast<std::size_t>(Random().Range(0, static_cast<int>(points.size())))];
 }
 
 bool LocationManager::IsNearestTwoActivePoints(Vec3 position) {

@@ -3,9 +3,12 @@
 namespace game {
 
 void TeamController::Describe(Schema<TeamController>& schema) {
-@F player
+    schema.Field("player", &TeamController::player);
 }
 
-@R TeamController
+namespace {
 
+const Registration<TeamController> registration;
+
+}  // namespace
 }  // namespace game

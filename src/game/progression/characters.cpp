@@ -85,7 +85,9 @@ void AbstractCurrentCharacterView::OnEnable() {
 
 namespace {
 
-const Registration<CharacterObject, CurrentCharacterContainer, PriceData, CharacterSpriteHolder, CharacterLoadingView, CharacterPrefabContainer, CharacterProperty, CharacterTransformProperty> registration;
+const Registration<CharacterObject, CurrentCharacterContainer, PriceData, CharacterSpriteHolder, CharacterLoadingView,
+                   CharacterPrefabContainer, CharacterProperty, CharacterTransformProperty>
+    registration;
 
 }  // namespace
 }  // namespace game

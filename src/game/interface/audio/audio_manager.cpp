@@ -19,7 +19,8 @@ constexpr float kDefaultSnapshotSeconds = 0.1f;
 float LevelToDecibels(float level) {
     constexpr float kDecibelsPerDecade = 40;
     constexpr float kOffset = 0.001f;
-    return level > 0 ? std::clamp(-kDecibelsPerDecade * std::log10(1 / level + kOffset), kSilentDecibels, 0.0f) : kSilentDecibels;
+    return level > 0 ? std::clamp(-kDecibelsPerDecade * std::log10(1 / level + kOffset), kSilentDecibels, 0.0f)
+                     : kSilentDecibels;
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ public:
 /// One of the entries, each as likely as the others; an empty value if there are none.
 template <class T>
 T DrawEntry(const std::vector<T>& entries) {
-    return entries.empty() ? T() : entries[static_cast<std::size_t>(Random().Range(0, static_cast<int>(entries.size())))];
+    return entries.empty() ? T()
+                           : entries[static_cast<std::size_t>(Random().Range(0, static_cast<int>(entries.size())))];
 }
 
 /// Plays the interface's sounds, applies the player's levels to the mixer and switches the music. The first one serves
