@@ -22,6 +22,17 @@ FlatMesh ShapeMesh(const Outline& outline, const Painter& painter, const FlatMes
     return mesh;
 }
 
+/// The weaker channels lose more, so that a colour deepens where plain darkening would turn it muddy.
+Color Shaded(Color color, float shade) {
+    constexpr float kWeakestLoss = 1.7f;
+    constexpr float kStrongestLoss = 0.6f;
+    const float strongest = std::max({color.r, color.g, color.b});
+    const auto shaded = [&](float channel) {
+        return channel * Clamp01(1 - shade * Lerp(kWeakestLoss, kStrongestLoss, InverseLerp(0, strongest, channel)));
+    };
+    return {shaded(color.r), shaded(color.g), shaded(color.b), color.a};
+}
+
 }  // namespace
 
 void DropShadow::Describe(Schema<DropShadow>& schema) {
@@ -91,8 +102,7 @@ void Image::Draw(const Painter& painter, const Rect& rect) {
 }
 
 Color Image::ColorAt(const Rect& rect, Vec2 point) const {
-    const float light = 1 - shade;
-    const engine::Color far = gradient.value_or(Color()) * engine::Color{light, light, light, 1};
+    const engine::Color far = Shaded(gradient.value_or(Color()), shade);
     const float along =
         horizontal ? InverseLerp(rect.min.x, rect.max.x, point.x) : InverseLerp(rect.max.y, rect.min.y, point.y);
     return Lerp(Color(), far, along);
