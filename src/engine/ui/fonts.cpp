@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -13,26 +14,21 @@
 namespace engine {
 namespace {
 
-struct FaceSource {
-    const char* file;
-    int style;
+/// The typefaces in their order, then the fallback.
+constexpr std::array kFiles{
+    "/usr/share/fonts/opentype/inter/Inter-Medium.otf",
+    "/usr/share/fonts/opentype/inter/Inter-Bold.otf",
+    "/usr/share/fonts/opentype/inter/Inter-ExtraBoldItalic.otf",
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
 };
-
-constexpr const char* kEastAsianFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-/// The typefaces in their order, then the two weights of the fallback.
-constexpr std::array<FaceSource, 5> kSources{{
-    {"/usr/share/fonts/opentype/inter/Inter-Medium.otf", TTF_STYLE_NORMAL},
-    {"/usr/share/fonts/opentype/inter/Inter-Bold.otf", TTF_STYLE_NORMAL},
-    {"/usr/share/fonts/opentype/inter/Inter-ExtraBoldItalic.otf", TTF_STYLE_NORMAL},
-    {kEastAsianFile, TTF_STYLE_NORMAL},
-    {kEastAsianFile, TTF_STYLE_BOLD},
-}};
-constexpr std::size_t kRegularFallback = 3;
-constexpr std::size_t kBoldFallback = 4;
+constexpr std::size_t kFallback = kFiles.size() - 1;
+/// The fallback has one weight. Its strokes grow by this many ems on each side to stand beside each typeface; the
+/// library's own bold is so wide that it clots dense ideographs.
+constexpr std::array kFallbackGrowth{0.002f, 0.012f, 0.019f};
 
 constexpr int kMeasuredEm = 256;
 constexpr int kPageSize = 1024;
-constexpr int kGlyphBorder = 2;
+constexpr std::uint8_t kFull = 255;
 
 /// Small glyphs are drawn at twice their size, so that they stay even between pixels. Sizes come in steps, so that
 /// a text that grows does not fill page after page.
@@ -51,37 +47,68 @@ std::uint64_t KeyOf(Typeface typeface, char32_t character, std::uint32_t other =
     return (((static_cast<std::uint64_t>(typeface) << kCharacterBits) | character) << kCharacterBits) | other;
 }
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+/// The coverage of a drawn glyph, from 0 to 1, top row first.
+class Ink {
+public:
+    /// Takes what is drawn on an 8-bit surface, with a clear margin.
+    Ink(const SDL_Surface& surface, int margin) {
+        const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
+        std::vector<glm::ivec2> inked;
+        glm::ivec2 last(0);
+        corner = {surface.w, surface.h};
+        for (int y = 0; y < surface.h; ++y) {
+            for (int x = 0; x < surface.w; ++x) {
+                if (pixels[y * surface.pitch + x] != 0) {
+                    corner = glm::min(corner, inked.emplace_back(x, y));
+                    last = glm::max(last, inked.back());
+                }
+            }
+        }
+        corner -= margin;
+        size = inked.empty() ? glm::ivec2(0) : last + 1 + margin - corner;
+        coverage.resize(Index({0, size.y}));
+        for (const glm::ivec2& point : inked) {
+            coverage[Index(point - corner)] = pixels[point.y * surface.pitch + point.x] / static_cast<float>(kFull);
+        }
+    }
 
-std::uint8_t CoverageAt(const SDL_Surface& surface, int x, int y) {
-    return static_cast<const std::uint8_t*>(surface.pixels)[y * surface.pitch + x];
-}
-
-struct Ink {
-    glm::ivec2 first;
-    glm::ivec2 size;
-};
-
-Ink FindInk(const SDL_Surface& surface) {
-    glm::ivec2 first(surface.w, surface.h);
-    glm::ivec2 end(0);
-    for (int y = 0; y < surface.h; ++y) {
-        for (int x = 0; x < surface.w; ++x) {
-            if (CoverageAt(surface, x, y) != 0) {
-                first = glm::min(first, {x, y});
-                end = glm::max(end, {x + 1, y + 1});
+    /// By at most the margin less one pixel.
+    void Thicken(float pixels) {
+        for (; pixels > 0; --pixels) {
+            const std::vector<float> before = coverage;
+            for (int y = 1; y + 1 < size.y; ++y) {
+                for (int x = 1; x + 1 < size.x; ++x) {
+                    const auto at = [&](int right, int down) { return before[Index({x + right, y + down})]; };
+                    const float most = std::max({at(0, 0), at(-1, 0), at(1, 0), at(0, -1), at(0, 1)});
+                    coverage[Index({x, y})] = Lerp(at(0, 0), most, pixels);
+                }
             }
         }
     }
-    return {first, end - first};
-}
+
+    std::vector<std::uint8_t> WhitePixels() const {
+        std::vector<std::uint8_t> rgba;
+        for (const float value : coverage) {
+            rgba.insert(rgba.end(), {kFull, kFull, kFull, static_cast<std::uint8_t>(value * kFull)});
+        }
+        return rgba;
+    }
+
+    glm::ivec2 corner;  ///< On the surface.
+    glm::ivec2 size;
+
+private:
+    std::size_t Index(glm::ivec2 point) const { return static_cast<std::size_t>(point.y * size.x + point.x); }
+
+    std::vector<float> coverage;
+};
 
 }  // namespace
 
 /// One font file, opened once for measuring and once for drawing.
 class Fonts::Face {
 public:
-    explicit Face(const FaceSource& source) : source(source), measured(OpenFont(TTF_STYLE_NORMAL)) {}
+    explicit Face(const char* file) : file(file), measured(OpenFont()) {}
 
     bool Has(char32_t character) const { return TTF_GlyphIsProvided32(measured.get(), character) != 0; }
 
@@ -103,7 +130,7 @@ public:
 
     TTF_Font* AtSize(int pixelsPerEm) {
         if (!drawn) {
-            drawn = OpenFont(source.style);
+            drawn = OpenFont();
         }
         if (std::exchange(drawnSize, pixelsPerEm) != pixelsPerEm) {
             TTF_SetFontSize(drawn.get(), pixelsPerEm);
@@ -114,17 +141,16 @@ public:
 private:
     using Font = std::shared_ptr<TTF_Font>;
 
-    Font OpenFont(int style) const {
-        TTF_Font* font = TTF_OpenFont(source.file, kMeasuredEm);
+    Font OpenFont() const {
+        TTF_Font* font = TTF_OpenFont(file, kMeasuredEm);
         if (!font) {
-            throw std::runtime_error(fmt::format("The font {} cannot be opened: {}", source.file, TTF_GetError()));
+            throw std::runtime_error(fmt::format("The font {} cannot be opened: {}", file, TTF_GetError()));
         }
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
-        TTF_SetFontStyle(font, style);
         return {font, &TTF_CloseFont};
     }
 
-    FaceSource source;
+    const char* file;
     Font measured;
     Font drawn;
     int drawnSize = kMeasuredEm;
@@ -164,7 +190,7 @@ const GlyphImage& Fonts::Image(Typeface typeface, char32_t character, float pixe
     const int size = RasterSize(pixelsPerEm);
     const auto [entry, isNew] = images.try_emplace(KeyOf(typeface, character, static_cast<std::uint32_t>(size)));
     if (isNew) {
-        entry->second = Rasterise(*Find(typeface, character).face, character, size);
+        entry->second = Rasterise(Find(typeface, character), character, size);
     }
     return entry->second;
 }
@@ -174,47 +200,43 @@ const Fonts::Glyph& Fonts::Find(Typeface typeface, char32_t character) {
     if (const auto known = glyphs.find(key); known != glyphs.end()) {
         return known->second;
     }
-    Face* face = &Open(static_cast<std::size_t>(typeface));
-    if (!face->Has(character)) {
-        face = &Open(typeface == Typeface::Regular ? kRegularFallback : kBoldFallback);
-    }
-    return glyphs[key] = {face, face->Advance(character), !face->Has(character)};
+    const auto own = static_cast<std::size_t>(typeface);
+    const bool fallsBack = !Open(own).Has(character);
+    Face& face = Open(fallsBack ? kFallback : own);
+    return glyphs[key] = {&face, face.Advance(character), fallsBack ? kFallbackGrowth[own] : 0, !face.Has(character)};
 }
 
 Fonts::Face& Fonts::Open(std::size_t index) {
     if (!faces[index]) {
-        faces[index] = std::make_unique<Face>(kSources[index]);
+        faces[index] = std::make_unique<Face>(kFiles[index]);
     }
     return *faces[index];
 }
 
-GlyphImage Fonts::Rasterise(Face& face, char32_t character, int pixelsPerEm) {
-    constexpr std::uint8_t kFull = 255;
-    TTF_Font* font = face.AtSize(pixelsPerEm);
-    const Surface surface(TTF_RenderGlyph32_Shaded(font, character, {kFull, kFull, kFull, kFull}, {0, 0, 0, kFull}),
-                          &SDL_FreeSurface);
-    const Ink ink = surface ? FindInk(*surface) : Ink{};
-    if (ink.size.x <= 0) {
+GlyphImage Fonts::Rasterise(const Glyph& glyph, char32_t character, int pixelsPerEm) {
+    TTF_Font* font = glyph.face->AtSize(pixelsPerEm);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        TTF_RenderGlyph32_Shaded(font, character, {kFull, kFull, kFull, kFull}, {0, 0, 0, kFull}), &SDL_FreeSurface);
+    if (!surface) {
         return {};
     }
-    std::vector<std::uint8_t> rgba;
-    for (int y = 0; y < ink.size.y; ++y) {
-        for (int x = 0; x < ink.size.x; ++x) {
-            rgba.insert(rgba.end(), {kFull, kFull, kFull, CoverageAt(*surface, ink.first.x + x, ink.first.y + y)});
-        }
+    const auto em = static_cast<float>(pixelsPerEm);
+    Ink ink(*surface, 1 + static_cast<int>(std::ceil(glyph.growth * em)));
+    if (ink.size.x == 0) {
+        return {};
     }
-    const glm::ivec2 corner = Allocate(ink.size + 2 * kGlyphBorder) + kGlyphBorder;
-    page->Write(corner, ink.size, rgba);
+    ink.Thicken(glyph.growth * em);
+    const glm::ivec2 corner = Allocate(ink.size);
+    page->Write(corner, ink.size, ink.WhitePixels());
 
     // The surface starts at the pen and the ascent, or further out where the glyph reaches beyond them.
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
-    const Vec2 topLeft(std::min(left, 0) + ink.first.x, std::max(top, TTF_FontAscent(font)) - ink.first.y);
+    const Vec2 topLeft(std::min(left, 0) + ink.corner.x, std::max(top, TTF_FontAscent(font)) - ink.corner.y);
     const Vec2 size(ink.size);
-    const Rect bounds = Rect{topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)}.Grown(1);
-    const Rect texels = Rect{Vec2(corner), Vec2(corner) + size}.Grown(1);
-    const auto em = static_cast<float>(pixelsPerEm);
+    const Rect bounds{topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)};
+    const Rect texels{Vec2(corner), Vec2(corner) + size};
     return {page,
             {bounds.min / em, bounds.max / em},
             {texels.At({0, 1}) / Vec2(kPageSize), texels.At({1, 0}) / Vec2(kPageSize)}};

@@ -45,15 +45,16 @@ private:
     struct Glyph {
         Face* face;
         float advance;
+        float growth;  ///< Of its strokes, in ems.
         bool missing;
     };
 
     const Glyph& Find(Typeface typeface, char32_t character);
     Face& Open(std::size_t index);
-    GlyphImage Rasterise(Face& face, char32_t character, int pixelsPerEm);
+    GlyphImage Rasterise(const Glyph& glyph, char32_t character, int pixelsPerEm);
     glm::ivec2 Allocate(glm::ivec2 size);
 
-    std::array<std::unique_ptr<Face>, 5> faces;
+    std::array<std::unique_ptr<Face>, 4> faces;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     std::unordered_map<std::uint64_t, float> kernings;
     std::unordered_map<std::uint64_t, GlyphImage> images;
