@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/interface_tree.h"
 #include "support/test_run.h"
 
@@ -33,5 +34,10 @@ void InterfaceTriangles(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(list.Vertices().size());
 }
 BENCHMARK(InterfaceTriangles)->Unit(benchmark::kMicrosecond);
+
+void InterfaceDrawing(benchmark::State& state) {
+    MeasureInterface(state, [](InterfaceTree&) { Service<Renderer>().DrawOffscreen(); });
+}
+BENCHMARK(InterfaceDrawing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 using Vertex = DrawList::Vertex;
 
 constexpr int kCorners = 4;
+constexpr float kSharpest = 0.1f;
 
 float RadiusOf(const Outline& outline) {
     const Vec2 half = outline.rect.Size() * 0.5f;
@@ -62,7 +63,7 @@ void FlatMesh::AddBorder(const Outline& outline, float width, float feather, con
 }
 
 void FlatMesh::AddShadow(const Outline& outline, float blur, Color color) {
-    constexpr int kBands = 6;
+    constexpr int kBands = 4;
     std::vector<Contour> contours;
     for (int band = 0; band <= kBands; ++band) {
         const float t = static_cast<float>(band) / kBands;
@@ -76,9 +77,11 @@ void FlatMesh::AddContours(const Outline& outline, const std::vector<Contour>& i
     if (outline.rect.IsEmpty()) {
         return;
     }
-    // The gap between an arc and its chords stays the same when their number grows with the root of the radius.
-    constexpr float kSegmentsPerRootUnit = 1.5f;
-    const int segments = 1 + static_cast<int>(kSegmentsPerRootUnit * std::sqrt(std::max(RadiusOf(outline), 0.0f)));
+    // A soft edge hides the corners between an arc's chords, so it needs fewer of them.
+    constexpr float kSegmentsPerRoot = 1.2f;
+    const float softness = inwards[1].inset - inwards[0].inset;
+    const float radius = std::max(RadiusOf(outline) - inwards[0].inset, 0.0f);
+    const int segments = 1 + static_cast<int>(kSegmentsPerRoot * std::sqrt(radius / std::max(softness, kSharpest)));
     std::vector<Vertex> outer;
     for (const Contour& contour : inwards) {
         std::vector<Vertex> inner;

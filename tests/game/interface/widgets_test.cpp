@@ -47,7 +47,7 @@ TEST_F(Widgets, AHeldItemFollowsTheFingerAndDropsOnTheNearestActiveSlot) {
 }
 
 TEST_F(Widgets, AMarkerAndATileFollowAToggleAndAnInterruptedTileListensAgain) {
-    Show(R"({"name": "Tab", "RectTransform": {"anchor": "left", "size": 100}, "Toggle": {}, "SelectableToggle": {},
+    Show(R"({"name": "Tab", "RectTransform": {"size": 100, "position": [-450, 0]}, "Toggle": {}, "SelectableToggle": {},
              "TileToggle": {"tiles": ["#Tile"]}},
             {"name": "Marker", "RectTransform": {"size": 9}, "ToggleSelector": {"toggles": ["#Tab"], "speed": 900}},
             {"name": "Tile", "RectTransform": {"size": 9}, "TileLerp": {"enabledPosition": [100, 0]}})");
