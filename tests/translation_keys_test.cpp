@@ -53,7 +53,8 @@ private:
             }
         } else if (json.IsString()) {
             const std::string& text = json.AsString();
-            if (holder != "LocalizeFormatUI.key" && holder != "FormatedLocalizeKey.keys" && holder != "IngoingLocalize.text") {
+            if (holder != "LocalizeFormatUI.key" && holder != "FormatedLocalizeKey.keys" &&
+                holder != "IngoingLocalize.text") {
                 Match(text, kToken);
             } else if (text.find('$') == text.npos) {
                 found[text] = file;

@@ -207,7 +207,7 @@ TEST_F(Interface, DrawsFillsClipsFadesAndGlyphsWhereTheyBelong) {
             {"RectTransform": {"anchor": "right", "size": 200}, "Text": {"text": "<color=#0000ff>十</color>", "size": 200}})");
     const Texture picture = Service<Renderer>().Capture();
     const std::pair<glm::ivec2, Vec3> cases[] = {
-        {{550, 250}, {1, 0, 0}}, {{450, 350}, {1, 0, 0}}, {{450, 250}, {0, 0, 0}}, {{590, 390}, {0, 0, 0}},
+        {{550, 250}, {1, 0, 0}},   {{450, 350}, {1, 0, 0}}, {{450, 250}, {0, 0, 0}}, {{590, 390}, {0, 0, 0}},
         {{50, 300}, {0, 0.5f, 0}}, {{150, 300}, {0, 0, 0}}, {{900, 350}, {0, 0, 1}}, {{850, 350}, {0, 0, 0}},
     };
     for (const auto& [fromTopLeft, wanted] : cases) {

@@ -154,10 +154,11 @@ TEST_F(Windows, FitInEveryLanguageOnEveryScreen) {
         run.Relaunch([&](playtest::Settings& settings) { settings.run.language = language; });
         run.Enter(R"({"template": "ui/hub", "with": {"start": "resources/WindowAssets/Training"}})");
         for (const char* size : {"1024 768", "1280 720", "1560 720"}) {
-            EXPECT_NO_THROW(run.Play(fmt::format("resize {}\nwait 0.3\naudit\ntap PauseButton\nwait 0.3\naudit\n"
-                                                 "tap OpenSettings\nwait 0.3\naudit\ntap Done\nwait 0.3\ntap Resume\n"
-                                                 "wait 0.3\nexpect window Training\nexpect errors 0",
-                                                 size)))
+            EXPECT_NO_THROW(
+                run.Play(fmt::format("resize {}\nwait 0.3\naudit\ntap PauseButton\nwait 0.3\naudit\n"
+                                     "tap OpenSettings\nwait 0.3\naudit\ntap Done\nwait 0.3\ntap Resume\n"
+                                     "wait 0.3\nexpect window Training\nexpect errors 0",
+                                     size)))
                 << language << " at " << size;
         }
     }
