@@ -28,9 +28,8 @@ std::vector<Ref<AnimationClip>> ClipsOf(std::initializer_list<std::string> topic
 TEST(AthleteClips, MovesOnTheGroundReachTheirMarksAndStayAboveIt) {
     // How much body lies round each joint, at the least.
     constexpr std::pair<Bone, float> kFlesh[] = {
-        {Bone::Hips, 0.1f},       {Bone::Chest, 0.09f},         {Bone::Head, 0.08f},
-        {Bone::RightShin, 0.03f}, {Bone::RightForearm, 0.02f},  {Bone::RightFoot, 0.05f},
-        {Bone::RightToes, 0.0f},  {Bone::RightFingertips, -0.01f},
+        {Bone::Hips, 0.1f},          {Bone::Chest, 0.09f},     {Bone::Head, 0.08f},     {Bone::RightShin, 0.03f},
+        {Bone::RightForearm, 0.02f}, {Bone::RightFoot, 0.05f}, {Bone::RightToes, 0.0f}, {Bone::RightFingertips, -0.01f},
     };
     constexpr int kMoments = 100;
     TestRun run;
