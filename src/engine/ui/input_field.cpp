@@ -40,6 +40,7 @@ void InputField::OnDisable() {
 
 void InputField::OnPointerClick(const PointerEvent&) {
     editing = AcceptsInput();
+    clickedAt = Time::RealNow();
 }
 
 void InputField::TakeTyping() {
@@ -85,7 +86,7 @@ void InputField::Show() {
     if (!caret) {
         return;
     }
-    caret->SetActive(editing && std::fmod(Time::RealNow(), kBlinkSeconds) < kBlinkSeconds / 2);
+    caret->SetActive(editing && std::fmod(Time::RealNow() - clickedAt, kBlinkSeconds) < kBlinkSeconds / 2);
     if (editing) {
         const Rect box = RectTransform::Of(label->Owner()).LocalRect();
         const Vec2 end = box.min + label->LayOut(box.Size()).bounds.At({1, 0.5f});

@@ -34,6 +34,7 @@ private:
     Ref<SceneObject> placeholder;  ///< Shown while it is empty and not being edited.
     Ref<SceneObject> caret;        ///< Blinks after the text while it is being edited.
     bool editing = false;
+    double clickedAt = 0;
 };
 
 }  // namespace engine
