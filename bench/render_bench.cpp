@@ -43,7 +43,7 @@ void DrawRooftopsWithAthlete(benchmark::State& state) {
     testing_support::TestRun run;
     run.Enter(R"({"template": "world/sky/day"}, {"template": "world/backdrop/city"}, {"template": "world/showcase"},
                  {"position": [0, 0, -4], "children": [
-                     {"Camera": {}, "position": [0, 2.6, -4], "rotation": [10, 0, 0]}, {"template": "athlete/figure"}]})");
+                     {"Camera": {}, "position": [0, 2.6, -4], "rotation": [10, 0, 0]}, {"template": "athlete/figure", "Animator": {"controller": "athlete/animator"}}]})");
     DrawOnTheRun(state, run);
 }
 BENCHMARK(DrawRooftopsWithAthlete)

@@ -79,6 +79,7 @@ Display::Video::Video(bool offscreen) {
 
 Display::Video::~Video() {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

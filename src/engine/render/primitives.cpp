@@ -47,7 +47,7 @@ Vector Unit(Vector vector) {
 void AddTriangle(Geometry& geometry, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     const vec3 corner = geometry.vertices[a].position;
     const vec3 area = glm::cross(geometry.vertices[b].position - corner, geometry.vertices[c].position - corner);
-    if (glm::length(area) > kTiny * kTiny * 1000) {
+    if (glm::length(area) > kTiny * kTiny) {
         geometry.indices.insert(geometry.indices.end(), {a, b, c});
     }
 }
@@ -176,7 +176,9 @@ void AddArc(std::vector<Ring>& rings, vec2 centre, float radius, vec2 angles, in
     for (int i = 0; i <= steps; ++i) {
         const float angle = glm::mix(angles.x, angles.y, static_cast<float>(i) / static_cast<float>(steps));
         const vec2 normal{std::cos(angle), std::sin(angle)};
-        rings.push_back({centre + normal * radius, normal});
+        const vec2 point = centre + normal * radius;
+        // A pole must lie exactly on the axis, or its triangles are slivers and not left out.
+        rings.push_back({{point.x < kTiny ? 0 : point.x, point.y}, normal});
     }
 }
 
