@@ -146,7 +146,8 @@ void main() {
     vec2 wave = onFace / patternShape.xy;
     wave += 0.45 * sin(wave.yx * vec2(1.3, 0.7) + eye.w * 0.6);
     float swell = sin(wave.x * 2.1 + eye.w * 0.5) * sin(wave.y * 3.3 - eye.w * 0.8);
-    albedo = mix(albedo * (1.0 + 0.06 * swell * detail), accent.rgb, Saturate(swell * 6.0 - 4.8) * detail * accent.a);
+    swell *= 0.8 + 0.2 * sin(wave.x * 0.83 + 2.0 * sin(wave.y * 0.57));
+    albedo = mix(albedo * (1.0 + 0.06 * swell * detail), accent.rgb, Saturate(swell * 6.0 - 4.4) * detail * accent.a);
 #elif defined(STREETS)
     vec2 block = Bands(cell, fill, blur);
     vec2 line = (1.0 - Bands(cell, vec2(0.992), blur)) * block.yx * Bands(cell * 10.0, vec2(0.5), blur * 10.0).yx;
