@@ -40,20 +40,26 @@ protected:
 
     /// A box whose colour does not depend on the light.
     static std::string Lamp(const char* name, const char* position, const char* color) {
-        return fmt::format(R"({{"name": "{}", "position": {}, "Mesh": {{"shape": "Box", "color": "{}", "material": {{"emission": 1, "gloss": 0}}}}}})",
-                           name, position, color);
+        return fmt::format(
+            R"({{"name": "{}", "position": {}, "Mesh": {{"shape": "Box", "color": "{}", "material": {{"emission": 1, "gloss": 0}}}}}})",
+            name, position, color);
     }
 
     static Color Pixel(Vec2 point, Smoothing smoothing = Smoothing::Filter) {
-        return Service<Renderer>().Capture(smoothing).PixelAt({point.x, static_cast<float>(Screen::Size().y) - point.y});
+        return Service<Renderer>().Capture(smoothing).PixelAt(
+            {point.x, static_cast<float>(Screen::Size().y) - point.y});
     }
 
     static Color Seen(Vec3 point, Smoothing smoothing = Smoothing::Filter) {
         return Pixel(Camera::Main()->WorldToScreenPoint(point), smoothing);
     }
 
-    static void AddSquare(DrawList& list, float low, float high, Color color, std::shared_ptr<const Texture> texture = {}) {
-        list.AddQuad({{{{low, low}, {0, 1}, color}, {{low, high}, {0, 0}, color}, {{high, high}, {1, 0}, color}, {{high, low}, {1, 1}, color}}},
+    static void AddSquare(DrawList& list, float low, float high, Color color,
+                          std::shared_ptr<const Texture> texture = {}) {
+        list.AddQuad({{{{low, low}, {0, 1}, color},
+                       {{low, high}, {0, 0}, color},
+                       {{high, high}, {1, 0}, color},
+                       {{high, low}, {1, 1}, color}}},
                      std::move(texture));
     }
 
@@ -81,7 +87,8 @@ TEST(Primitives, AreClosedFaceOutwardsAndHaveTheirVolume) {
         float volume = 0;
         for (std::size_t first = 0; first < geometry.indices.size(); first += 3) {
             const auto corner = [&](int index) { return geometry.vertices[geometry.indices[first + index]]; };
-            const Vec3 area = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+            const Vec3 area =
+                glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
             volume += glm::dot(corner(0).position + 1.0f, area) / 6;  // Off the origin, so that a hole would tell.
             ASSERT_GT(glm::dot(area, corner(0).normal), 0);
             ASSERT_TRUE(glm::all(glm::lessThan(glm::abs(corner(0).position), HalfExtents(primitive) + 1e-4f)));
@@ -111,7 +118,8 @@ TEST_F(Drawing, ThingsAppearWhereTheCameraProjectsThem) {
 TEST_F(Drawing, MergedMeshesStillMoveChangeAndVanish) {
     Enter(Lamp("Mover", "[-4, 0, 0]", "#ff0000") + "," + Lamp("Tinted", "[-2, 0, 0]", "#ff0000") + "," +
           Lamp("Switched", "[0, 0, 0]", "#ff0000") + "," + Lamp("Doomed", "[2, 0, 0]", "#ff0000") + "," +
-          Lamp("Kept", "[4, 0, 0]", "#ff0000") + R"(, {"position": [0, -4, 0], "Mesh": {"shape": "Box"}, "repeat": {"count": 100, "offset": [0.1, 0, 0]}})");
+          Lamp("Kept", "[4, 0, 0]", "#ff0000") +
+          R"(, {"position": [0, -4, 0], "Mesh": {"shape": "Box"}, "repeat": {"count": 100, "offset": [0.1, 0, 0]}})");
     EXPECT_THAT(Seen({-4, 0, 0}), Shows(kRed));
     Scene::FindNamed("Mover")->SetPosition({-4, 3, 0});
     Scene::FindNamed("Tinted")->Require<Mesh>()->SetTint(kGreen);
@@ -159,7 +167,8 @@ TEST_F(Drawing, ACameraDrawsItsLayersUprightIntoAPicture) {
                                                      "background": "#0000ff", "hiddenLayers": [5]}},)" +
               Lamp("Top", "[0, 0.5, 0]", "#ff0000") + "," + Lamp("Bottom", "[0, -0.5, 0]", "#00ff00"));
     Scene::FindNamed("Bottom")->SetLayer(5);
-    DrawList::onFill.Add([](DrawList* list) { AddSquare(*list, 0, 100, {}, Content::Load<Picture>("view")->TextureAt(1)); });
+    DrawList::onFill.Add(
+        [](DrawList* list) { AddSquare(*list, 0, 100, {}, Content::Load<Picture>("view")->TextureAt(1)); });
     EXPECT_FALSE(Camera::Main());
     EXPECT_THAT(Pixel({50, 75}), Shows(kRed));
     EXPECT_THAT(Pixel({50, 25}), Shows(kBlue));
@@ -203,8 +212,10 @@ TEST_F(Drawing, AMissingOrDamagedPictureCostsOneLine) {
 }
 
 TEST_F(Drawing, DetailFallsWithDistance) {
-    Enter(R"({"name": "Group", "LodGroup": {"levels": [{"transitionHeight": 0.07, "meshes": ["#Fine"]}, {"transitionHeight": 0.04, "meshes": ["#Coarse"]}]},
-              "children": [)" + Lamp("Fine", "0", "#ff0000") + "," + Lamp("Coarse", "0", "#00ff00") + "]}");
+    Enter(
+        R"({"name": "Group", "LodGroup": {"levels": [{"transitionHeight": 0.07, "meshes": ["#Fine"]}, {"transitionHeight": 0.04, "meshes": ["#Coarse"]}]},
+              "children": [)" +
+        Lamp("Fine", "0", "#ff0000") + "," + Lamp("Coarse", "0", "#00ff00") + "]}");
     for (const auto& [z, color] : {std::pair(0, kRed), {5, kGreen}, {15, kBlack}, {0, kRed}}) {
         Scene::FindNamed("Group")->SetPosition({0, 0, z});
         EXPECT_THAT(Seen({0, 0, z}), Shows(color)) << z;

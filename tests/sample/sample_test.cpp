@@ -183,10 +183,13 @@ TEST(Sample, TheRealWindowAnswersToKeysAndMouse) {
 
     // Keys sent after a search would be addressed to the window; sent alone, they come as a keyboard's do.
     SceneObject::Create("Visitor")->Add<Visitor>()->steps = {
-        {Sending("search --name Ledgeline windowfocus --sync && xdotool keydown w"), [] { return Named("Walker").Position().z > 0.5f; }},
+        {Sending("search --name Ledgeline windowfocus --sync && xdotool keydown w"),
+         [] { return Named("Walker").Position().z > 0.5f; }},
         {Sending("keyup w"), [] { return !Service<Devices>().IsHeld(Key::W); }},
-        {Sending("search --name Ledgeline windowmove %1 0 0 windowsize %1 900 600"), [] { return Screen::Size() == glm::ivec2(900, 600); }},
-        {[] { return Clicking("Field")() + " type Ada"; }, [] { return Named("Field").Require<InputField>()->Value() == "Ada"; }},
+        {Sending("search --name Ledgeline windowmove %1 0 0 windowsize %1 900 600"),
+         [] { return Screen::Size() == glm::ivec2(900, 600); }},
+        {[] { return Clicking("Field")() + " type Ada"; },
+         [] { return Named("Field").Require<InputField>()->Value() == "Ada"; }},
         {Clicking("Stop"), [] { return !Named("Fountain").Require<ParticleSystem>()->IsPlaying(); }},
     };
     EXPECT_EQ(app::RunInWindow(engine), 0);
