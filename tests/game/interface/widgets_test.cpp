@@ -2,6 +2,7 @@
 
 #include "game/foundation/game_stats.h"
 #include "game/input/camera_drag.h"
+#include "game/interface/audio/settings_sliders.h"
 #include "game/interface/localisation/localised_texts.h"
 #include "game/interface/widgets/gestures.h"
 #include "game/interface/widgets/small_widgets.h"
@@ -109,6 +110,17 @@ TEST_F(Widgets, TheCameraPadSendsEachMovementScaledByTheSettingAndZeroForARestin
         EXPECT_FLOAT_EQ(sent(), wanted);
         Touch(FingerPhase::Ended, kCentre);
     }
+}
+
+TEST_F(Widgets, ADecibelSliderStartsAtItsTopMutesAtItsBottomAndIsKept) {
+    const std::string_view row = R"({"template": "ui/windows/volume_row", "overrides": {"Slider": {
+        "Slider": {"minValue": -40, "maxValue": 0, "value": -5, "onValueChanged": [{"call": "VolumeEdit"}]},
+        "AudioVolumeManager": {"slider": ".", "mixer": "audio/mixer/output", "nameGroup": "masterVol", "buttons": ["#Mute"]}}}})";
+    Show(row);
+    run.Play("expect decibels:masterVol 0\ntap Mute\nexpect decibels:masterVol -80");
+    Show(row);
+    EXPECT_EQ(Get<SettingsStateBut>("Mute")->Owner().Child(0).Require<Image>()->Sprite()->Name(), "sound_off");
+    run.Play("expect decibels:masterVol -80\ntap Mute\nexpect decibels:masterVol -20\nexpect errors 0");
 }
 
 TEST_F(Widgets, TextsAreTranslatedFilledAndCapitalisedAndAMalformedOneIsShownAsItStands) {
