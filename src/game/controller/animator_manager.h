@@ -35,6 +35,10 @@ public:
     void SetVerticallParameter(float value, float dampTime) { Damp(m_VerticalAnimatorParameter, value, dampTime); }
     void SetHorizontalParameter(float value, float dampTime) { Damp(m_HorizontalAnimatorParameter, value, dampTime); }
     void SetAnimationMultiplierParameter(float value);
+    /// A damp time of 0 sets it at once.
+    void SetAnimationMultiplierParameter(float value, float dampTime) {
+        Damp(m_AnimationMultiplierParameter, value, dampTime);
+    }
     float GetAnimationMultiplierParameter() const;
 
 private:
