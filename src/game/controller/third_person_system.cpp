@@ -202,8 +202,10 @@ Vec3 ThirdPersonSystem::GroundPoint() const {
 }
 
 void ThirdPersonSystem::ChangeCapsuleSize(float height) {
-    if (const auto ceiling =
-            Physics::SphereCast(GroundPoint(), m_Capsule->Radius(), kUp, height, m_GroundMask, Triggers::Ignore)) {
+    // High in the air there is no ground point, and what stands at the world's origin is no ceiling.
+    const Vec3 ground = GroundPoint();
+    if (const auto ceiling = Physics::SphereCast(ground == Vec3(0) ? Owner().Position() : ground, m_Capsule->Radius(),
+                                                 kUp, height, m_GroundMask, Triggers::Ignore)) {
         height = ceiling->distance + kCeilingAllowance;
     }
     m_Capsule->SetCenter(kUp * (height / 2));
