@@ -6,6 +6,7 @@
 #include "engine/platform/format.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/screen.h"
+#include "game/controller/cameras/camera_controller.h"
 
 namespace game {
 
@@ -54,6 +55,16 @@ void RaycastTest::OnStep() {
     }
 }
 
+void TestInstiator::Describe(Schema<TestInstiator>& schema) {
+    schema.Field("prefab", &TestInstiator::prefab);
+    schema.Field("place", &TestInstiator::place);
+    schema.Field("cameraController", &TestInstiator::cameraController);
+}
+
+void TestInstiator::OnStart() {
+    cameraController->SetTarget(Instantiate(prefab, {.position = place->Position(), .rotation = place->Rotation()}));
+}
+
 void Test::Describe(Schema<Test>& schema) {
     schema.Field("x", &Test::x);
     schema.Field("y", &Test::y);
@@ -62,7 +73,7 @@ void Test::Describe(Schema<Test>& schema) {
 
 namespace {
 
-const Registration<SimpleFpsCounter, RaycastTest, TestCompression, FX_MoveAround> registration;
+const Registration<TestInstiator, SimpleFpsCounter, RaycastTest, TestCompression, FX_MoveAround> registration;
 
 }  // namespace
 }  // namespace game

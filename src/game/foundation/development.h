@@ -11,6 +11,21 @@
 
 namespace game {
 
+class CameraController;
+
+/// Copies a template to a place and points the camera rig at it.
+class TestInstiator final : public Component {
+public:
+    static void Describe(Schema<TestInstiator>& schema);
+
+private:
+    void OnStart() override;
+
+    Ref<SceneObject> prefab;
+    Ref<SceneObject> place;
+    Ref<CameraController> cameraController;
+};
+
 /// Shows the frame rate, with the lowest and highest so far.
 class SimpleFpsCounter final : public Component {
 public:

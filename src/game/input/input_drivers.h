@@ -35,6 +35,7 @@ public:
 protected:
     void OnWake() override { Init(); }
     virtual void Init();
+    bool ActionsBlocked() const { return blockAction; }
 
     Ref<ControllerInputManager> controllerInputManager;
     std::shared_ptr<CustomInput> customInput;
