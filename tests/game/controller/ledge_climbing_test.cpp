@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "game/controller/third_person_ability.h"
 #include "support/sandbox.h"
 
 namespace game {
@@ -251,6 +254,73 @@ TEST_P(Ledges, TheProjectileJumpReachesALedgeThatAPlainJumpMisses) {
     Grab("Climb.Braced Idle", Between(2, 3.2f));
     ExpectHolding(top);
     EXPECT_TRUE(run->Entered("JumpProjectile"));
+}
+
+TEST_P(Ledges, RandomInputInAYardOfLedgesNeitherFreezesItNorPutsItInAWall) {
+    std::vector<std::string> yard{Piece("moves/ledge_block", {1, 0, 1}, R"("size": [1.5, 2.3, 1.5])"),
+                                  Piece("moves/ledge_slab", {-1.5f, 2.6f, -1.5f}, R"("width": 1.2, "depth": 1.2)")};
+    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const Quat side = AngleAxis(yaw, kUp);
+        yard.push_back(Piece("block", side * Vec3(0, 0, 4.5f), R"("size": [11, 12, 2])", yaw));
+        yard.push_back(Ledge(side * Vec3(0, height, 3.5f), 7, yaw));
+        yard.push_back(Ledge(side * Vec3(-1.5f, height + 1.4f, 3.5f), 2, yaw));
+        yard.push_back(Ledge(side * Vec3(1.5f, height + 1.2f, 3.5f), 2, yaw));
+    }
+    Build(yard, {2, 0, -2});
+    std::mt19937 random(static_cast<unsigned>(GetParam().heading) + static_cast<unsigned>(GetParam().framesPerSecond));
+    const auto axis = [&] { return static_cast<float>(random() % 3) - 1; };
+    double lastFree = 0;
+    while (Time::Now() < 180) {
+        playtest::HoldStick({axis(), axis()});
+        playtest::HoldButton("jump", random() % 3 == 0);
+        playtest::HoldButton("roll", random() % 20 == 0);
+        run->Wait(0.1 * static_cast<double>(1 + random() % 8));
+        const ThirdPersonSystem& athlete = *run->athlete;
+        const Vec3 middle = athlete.Owner().Position() + athlete.m_Capsule->Center();
+        ASSERT_TRUE(!athlete.m_Capsule->Enabled() || Physics::OverlapSphere(middle, 0.15f, LayerMaskManager::GroundMask).empty())
+            << run->Read("state") << " at " << run->Read("position");
+        ASSERT_LT(std::max(std::abs(run->Position().x), std::abs(run->Position().z)), 3.5f);
+        lastFree = athlete.IsCoroutinePlaying || !athlete.ActiveAbility() ? lastFree : Time::Now();
+        ASSERT_LT(Time::Now() - lastFree, 4) << run->Read("state") << " at " << run->Read("position");
+    }
+    EXPECT_TRUE(run->Entered("ClimbingAbility"));
+}
+
+TEST(LedgeHold, EndedDuringTheGrabOrACornerItLeavesTheBodyFree) {
+    for (const std::string state : {"Climb.Brace From Down", "Climb Right.Brace Corner In"}) {
+        Sandbox run({}, {0, 0, -1});
+        run.Floor();
+        for (const std::string& piece : {Wall(6), Ledge({0, 2.5f, 0}, 4), Ledge({2, 2.5f, -2}, 4, 90)}) {
+            run.Place(piece);
+        }
+        run.Play("wait 0.2\nstick 0 1\nwait 0.1\npress jump\nuntil 1 ability ClimbingAbility\nrelease jump\nstick 1 0");
+        ASSERT_TRUE(run.UntilState(state));
+        ASSERT_TRUE(run.WaitUntil(0.1, [&] { return run.athlete->IsCoroutinePlaying; }));
+        run.athlete->SetEnabled(false);
+        run.Play("stick 0 0\nwait 1");
+        EXPECT_FALSE(run.athlete->IsCoroutinePlaying);
+        EXPECT_NEAR(run.Position().y, 0, 0.01);
+    }
+}
+
+TEST(LedgeHold, WhatIsNoLedgeIsNotGrabbed) {
+    const std::string ledge = Ledge({0, 2.4f, 0});
+    const std::vector<std::string> cases[] = {
+        {Ledge({0, 2.4f, 0}, 0.3f)},
+        {ledge, R"({"layer": 20, "position": [0, 2.4, -0.1], "BoxCollider": {"size": [1, 0.3, 0.1], "isTrigger": true}})"},
+        {ledge, R"({"layer": 0, "position": [0, 2.35, -0.18], "BoxCollider": {"size": [1, 0.3, 0.05]}})"},
+    };
+    for (const auto& pieces : cases) {
+        Sandbox run({}, {0, 0, -2});
+        run.Floor();
+        run.Place(Wall(6));
+        for (const std::string& piece : pieces) {
+            run.Place(piece);
+        }
+        run.Play("wait 0.2\nstick 0 1\nwait 0.2");
+        run.Tap("jump");
+        EXPECT_FALSE(run.Until("ClimbingAbility", 1.5)) << pieces.back();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, Ledges, testing::ValuesIn(testing_support::AllSweeps()));
