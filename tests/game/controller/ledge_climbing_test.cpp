@@ -277,7 +277,8 @@ TEST_P(Ledges, RandomInputInAYardOfLedgesNeitherFreezesItNorPutsItInAWall) {
         run->Wait(0.1 * static_cast<double>(1 + random() % 8));
         const ThirdPersonSystem& athlete = *run->athlete;
         const Vec3 middle = athlete.Owner().Position() + athlete.m_Capsule->Center();
-        ASSERT_TRUE(!athlete.m_Capsule->Enabled() || Physics::OverlapSphere(middle, 0.15f, LayerMaskManager::GroundMask).empty())
+        ASSERT_TRUE(!athlete.m_Capsule->Enabled() ||
+                    Physics::OverlapSphere(middle, 0.15f, LayerMaskManager::GroundMask).empty())
             << run->Read("state") << " at " << run->Read("position");
         ASSERT_LT(std::max(std::abs(run->Position().x), std::abs(run->Position().z)), 3.5f);
         lastFree = athlete.IsCoroutinePlaying || !athlete.ActiveAbility() ? lastFree : Time::Now();
@@ -307,7 +308,8 @@ TEST(LedgeHold, WhatIsNoLedgeIsNotGrabbed) {
     const std::string ledge = Ledge({0, 2.4f, 0});
     const std::vector<std::string> cases[] = {
         {Ledge({0, 2.4f, 0}, 0.3f)},
-        {ledge, R"({"layer": 20, "position": [0, 2.4, -0.1], "BoxCollider": {"size": [1, 0.3, 0.1], "isTrigger": true}})"},
+        {ledge,
+         R"({"layer": 20, "position": [0, 2.4, -0.1], "BoxCollider": {"size": [1, 0.3, 0.1], "isTrigger": true}})"},
         {ledge, R"({"layer": 0, "position": [0, 2.35, -0.18], "BoxCollider": {"size": [1, 0.3, 0.05]}})"},
     };
     for (const auto& pieces : cases) {

@@ -42,6 +42,10 @@ void ClimbIK::RunIK(const RaycastHit& topHit, LayerMask climbingMask, Ref<SceneO
     m_HandLayers = climbingMask;
     CastHand(rightHand, Bone::RightHand, topHit.point.y, currentLedge);
     CastHand(leftHand, Bone::LeftHand, topHit.point.y, currentLedge);
+    CastFeet();
+}
+
+void ClimbIK::CastFeet() {
     rFootIKPos = CastFoot(Bone::RightFoot, m_RightFootWallOfsset);
     lFootIKPos = CastFoot(Bone::LeftFoot, m_LeftFootWallOfsset);
 }

@@ -37,6 +37,7 @@ private:
     Vec3 ReferenceOf(Bone bone) const;
     void CastHand(Hand& hand, Bone bone, float topHeight, Ref<SceneObject> currentLedge);
     bool FindGrip(Hand& hand, Vec3 reference, Ref<SceneObject> currentLedge) const;
+    void CastFeet();
     std::optional<Vec3> CastFoot(Bone bone, float wallOffset) const;
 
     void OnAnimatorIK(IkPass* pass);
