@@ -72,6 +72,11 @@ bool Sandbox::UntilPast(float z, double seconds) {
     return WaitUntil(seconds, [&] { return Position().z >= z; });
 }
 
+std::string Sandbox::WorldPoint(Vec3 point) const {
+    const Vec3 world = course->TransformPoint(point);
+    return fmt::format("{} {} {}", world.x, world.y, world.z);
+}
+
 Vec3 Sandbox::Position() const {
     return course->InverseTransformPoint(athlete->Owner().Position());
 }

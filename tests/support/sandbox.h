@@ -37,6 +37,8 @@ public:
     bool UntilState(std::string_view state, double seconds = 3);
     bool UntilPast(float z, double seconds = 5);
 
+    /// A point of the course as a script gives it: "X Y Z" in the world.
+    std::string WorldPoint(engine::Vec3 point) const;
     engine::Vec3 Position() const;
     engine::Vec3 Facing() const;
     bool Entered(std::string_view ability) const;

@@ -16,6 +16,8 @@ public:
     bool Empty() const { return rest.empty(); }
     std::string Word();
     float Number();
+    /// `fallback` at the end of the line or before a comment.
+    float OptionalNumber(float fallback) { return Empty() || rest.starts_with('#') ? fallback : Number(); }
     int Integer();
     engine::Vec3 Vector();
     /// All that is left, which may be nothing.

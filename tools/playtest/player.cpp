@@ -9,6 +9,12 @@
 #include "playtest/command.h"
 
 namespace playtest {
+namespace {
+
+/// No std::exception, so that it passes the handlers that add a line number.
+struct BreakOff {};
+
+}  // namespace
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "ledgeline-XXXXXX";
@@ -79,6 +85,18 @@ void Player::Play(std::string_view script) {
     }
 }
 
+void Player::PlayUntil(std::string_view script, std::function<bool()> over) {
+    scriptOver = std::move(over);
+    try {
+        Play(script);
+    } catch (const BreakOff&) {
+    } catch (...) {
+        scriptOver = nullptr;
+        throw;
+    }
+    scriptOver = nullptr;
+}
+
 void Player::RunLine(std::string_view line) {
     Arguments arguments(line);
     if (arguments.Empty()) {
@@ -96,6 +114,9 @@ std::string Player::Read(std::string_view key) {
 void Player::RunFrame() {
     if (const std::optional<int> status = engine::Application::ExitStatus()) {
         throw std::runtime_error(fmt::format("the game has quit with status {}", *status));
+    }
+    if (scriptOver && scriptOver()) {
+        throw BreakOff();
     }
     engine->RunFrame(1.0 / settings.framesPerSecond);
 }

@@ -42,6 +42,8 @@ public:
 
     /// Runs a script, one command a line. A failure names the line.
     void Play(std::string_view script);
+    /// The same, but it breaks off before the first frame at which `over` holds.
+    void PlayUntil(std::string_view script, std::function<bool()> over);
     /// The value of a key, as `print` shows it.
     std::string Read(std::string_view key);
 
@@ -62,6 +64,7 @@ private:
 
     Settings settings;
     TemporaryFolder temporaryProfile;
+    std::function<bool()> scriptOver;
     std::atomic<int> errors = 0;
     std::optional<engine::Engine> engine;
 };
