@@ -67,9 +67,16 @@ bool ArtificialController::OnItsFeet() const {
 }
 
 void ArtificialController::OnStep() {
-    if (!ActionsBlocked()) {
-        CheckRoll();
-        CheckJump();
+    if (ActionsBlocked()) {
+        return;
+    }
+    const auto pressing = [this] { return mustSlide || mustClimb || mustJump; };
+    const bool pressed = pressing();
+    CheckRoll();
+    CheckJump();
+    // What it met in the air is behind it. Left down, the button would make it jump at every landing from now on.
+    if (pressed && !pressing()) {
+        StartRoutine(InputAction());
     }
 }
 
