@@ -1,5 +1,6 @@
 #include "game/controller/climbing/climb_jump.h"
 
+#include "game/controller/climbing/ladder.h"
 #include "game/controller/climbing/ledge_detection.h"
 
 namespace game {
@@ -64,6 +65,7 @@ void ClimbJump::Describe(Schema<ClimbJump>& schema) {
 
 void ClimbJump::OnStart() {
     ledgeAbilities = Owner().GetAll<ThirdPersonAbstractClimbing>();
+    ladderAbility = Owner().Get<LadderAbility>();
     statesDuration[m_JumpToHang] = jumpHangClipDuration;
     statesDuration[m_JumpToLowerClimb] = jumpLowerClipDuration;
     for (const JumpParameters* kind :
@@ -100,7 +102,10 @@ bool ClimbJump::TryEnterAbility() {
             return true;
         }
     }
-    return false;
+    return ladderAbility && ladderAbility->CalculateLaunchParameters() &&
+           PlanFromGround({ladderAbility->GrabPosition(), m_Engine->m_Capsule->Height(), direction, m_MaxAngle,
+                           ladderAbility->LadderMask(), kUp},
+                          ClimbJumpType::FromGroundToHang);
 }
 
 bool ClimbJump::PlanFromGround(const Search& search, ClimbJumpType type) {

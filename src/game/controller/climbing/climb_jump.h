@@ -9,6 +9,7 @@
 
 namespace game {
 
+class LadderAbility;
 class ThirdPersonAbstractClimbing;
 
 /// Carries the character through the air on a planned arc: from one hold to the next, or from the ground to a hold
@@ -94,6 +95,7 @@ private:
     JumpParameters JumpBackParameters{"Climb Down.Jump Back End", 0.5f, 1, 6};
 
     std::vector<Ref<ThirdPersonAbstractClimbing>> ledgeAbilities;
+    Ref<LadderAbility> ladderAbility;
     std::map<std::string, float> statesDuration;
     bool m_ForceEnterAbility = false;
     ClimbJumpType m_JumpType = ClimbJumpType::Back;

@@ -88,7 +88,7 @@ void LadderAbility::FixedUpdateAbility() {
     if (CurrentCastResult == LadderCastResult::Both) {
         Owner().SetPosition(TargetPosition());
     }
-    // Also at the ends: one who steps off a roof grabs the ladder there, with his back to it.
+    // Also at the ends: one who steps off a roof grabs the ladder there, facing away from it.
     if (CurrentCastResult != LadderCastResult::Noone) {
         TurnTowards(LadderFacing());
     }

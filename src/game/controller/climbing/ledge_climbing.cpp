@@ -1,5 +1,6 @@
 #include "game/controller/climbing/ledge_climbing.h"
 
+#include "game/controller/climbing/wall_run.h"
 #include "game/controller/jumping.h"
 
 namespace game {
@@ -162,6 +163,9 @@ float ClimbingAbility::ArrivalSide() const {
     }
     if (sideways < -kSidewaysArrivalDot || jump == ClimbJumpType::Left) {
         return -1;
+    }
+    if (const Ref<WallRun> run = m_Engine->LastAbility.As<WallRun>()) {
+        return run->CharWallDirection() == WallDirection::Right ? 1 : -1;
     }
     return 0;
 }

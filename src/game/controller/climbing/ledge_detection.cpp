@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/controller/climbing/ladder.h"
+
 namespace game {
 namespace {
 
@@ -42,6 +44,13 @@ void ThirdPersonAbstractClimbing::Describe(Schema<ThirdPersonAbstractClimbing>& 
     schema.Field("m_VerticalDeltaFromLedge", &Self::m_VerticalDeltaFromLedge);
     schema.Field("m_ForwardDeltaFromLedge", &Self::m_ForwardDeltaFromLedge);
     schema.Field("m_PositioningSmoothnessTime", &Self::m_PositioningSmoothnessTime);
+}
+
+void ThirdPersonAbstractClimbing::OnWake() {
+    ThirdPersonAbility::OnWake();
+    if (const Ref<LadderAbility> ladder = Owner().Get<LadderAbility>()) {
+        m_LadderMask = ladder->LadderMask();
+    }
 }
 
 void ThirdPersonAbstractClimbing::OnEnterAbility() {

@@ -36,6 +36,8 @@ public:
     void SetClimbingMask(LayerMask mask) { m_ClimbableMask = mask; }
 
 protected:
+    void OnWake() override;
+
     /// Finds the lowest ledge in reach: its face goes to `capsuleHit` and its top to `topHit`. Neither is of use after
     /// a failure. `isAlreadyClimbing` skips the tests for obstacles and width.
     bool HasFoundLedge(RaycastHit& capsuleHit, bool isAlreadyClimbing);

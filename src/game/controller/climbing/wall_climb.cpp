@@ -133,6 +133,8 @@ float WallClimb::FollowWall(float climb) {
         CurrentCollider = bottom->collider;
         return climb;
     }
+    // A hop grabs the wall at its very edge, where it is not found again, before the turn towards it is complete.
+    TurnTowards(targetRotation);
     if (climb > 0 && !top) {
         if (FreeAbove()) {
             ClimbOver(m_ClimbUpState);
