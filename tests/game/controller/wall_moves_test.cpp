@@ -24,8 +24,9 @@ struct Course : Sandbox {
     ~Course() { EXPECT_EQ(ErrorCount(), 0); }
 
     void Piece(std::string_view name, std::string_view with, Vec3 at, float yaw = 0) {
-        Place(fmt::format(R"({{"template": "world/moves/{}", "with": {{{}}}, "position": [{}, {}, {}], "rotation": [0, {}, 0]}})",
-                          name, with, at.x, at.y, at.z, yaw));
+        Place(fmt::format(
+            R"({{"template": "world/moves/{}", "with": {{{}}}, "position": [{}, {}, {}], "rotation": [0, {}, 0]}})",
+            name, with, at.x, at.y, at.z, yaw));
     }
     void Block(float height) { Piece("low_climb", fmt::format(R"("size": [40, {}, 30])", height), {0, 0, kFace + 15}); }
     void Building(float height) { Box(14, {0, height / 2, kFace + 4}, {20, height, 8}); }
@@ -103,7 +104,8 @@ TEST_P(WallMoves, ClimbsALadderOrAWallOverTheTop) {
             Course course(GetParam(), {0.4f, 0, 0});
             course.Building(height);
             course.Piece(ladder ? "ladder" : "climb_wall",
-                         fmt::format(fmt::runtime(ladder ? R"("height": {})" : R"("size": [3, {}])"), height), {0, 0, kFace});
+                         fmt::format(fmt::runtime(ladder ? R"("height": {})" : R"("size": [3, {}])"), height),
+                         {0, 0, kFace});
             course.RunAndJump(before);
             ASSERT_TRUE(course.Until(ladder ? "LadderAbility" : "WallClimb"));
             HoldStick({0, 1});
@@ -118,7 +120,8 @@ TEST_P(WallMoves, RestsOnALadderOrAWallAndClimbsDownOrDrops) {
             SCOPED_TRACE(fmt::format("ladder {}, drop {}", ladder, drop));
             Course course(GetParam());
             course.Building(8);
-            course.Piece(ladder ? "ladder" : "climb_wall", ladder ? R"("height": 8)" : R"("size": [3, 8])", {0, 0, kFace});
+            course.Piece(ladder ? "ladder" : "climb_wall", ladder ? R"("height": 8)" : R"("size": [3, 8])",
+                         {0, 0, kFace});
             course.RunAndJump(1);
             ASSERT_TRUE(course.UntilAbove(2.5f));
             HoldStick({});
@@ -146,7 +149,8 @@ TEST_P(WallMoves, HopsSidewaysToTheNextLadderOrWall) {
             Course course(GetParam());
             course.Building(8);
             for (const float x : {0.0f, 2 * side}) {
-                course.Piece(ladder ? "ladder" : "climb_wall", ladder ? R"("height": 8)" : R"("size": [1.6, 8])", {x, 0, kFace});
+                course.Piece(ladder ? "ladder" : "climb_wall", ladder ? R"("height": 8)" : R"("size": [1.6, 8])",
+                             {x, 0, kFace});
             }
             course.RunAndJump(1);
             ASSERT_TRUE(course.UntilAbove(3));

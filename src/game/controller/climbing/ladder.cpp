@@ -35,7 +35,8 @@ Vec3 LadderAbility::GrabPosition() const {
 Vec3 LadderAbility::TargetPosition() const {
     const SceneObject& ladder = m_CurrentLadderCollider->Owner();
     const Vec3 centre = m_CurrentLadderCollider->WorldBounds().center;
-    Vec3 place = m_CurrentLadderCollider->ClosestPoint(centre - ladder.Forward()) - ladder.Forward() * m_OffsetFromLadder;
+    Vec3 place =
+        m_CurrentLadderCollider->ClosestPoint(centre - ladder.Forward()) - ladder.Forward() * m_OffsetFromLadder;
     place.y = Owner().Position().y;
     return ladder.TransformPoint(ladder.InverseTransformPoint(place) * Vec3(0, 1, 1));
 }
@@ -80,8 +81,8 @@ void LadderAbility::FixedUpdateAbility() {
         Owner().SetPosition(MoveTowards(Owner().Position(), EnterTargetPosition, deltaPos * Time::Step()));
         TurnTowards(EnterTargetRotation);
         time += Time::Step();
-        updatingPosition =
-            time <= transitionTimeToPosition && !Approximately(glm::distance(Owner().Position(), EnterTargetPosition), 0);
+        updatingPosition = time <= transitionTimeToPosition &&
+                           !Approximately(glm::distance(Owner().Position(), EnterTargetPosition), 0);
         return;
     }
     CurrentCastResult = FoundLadder();

@@ -61,7 +61,8 @@ bool WallClimb::FoundWall(Physics::Hit& hitFromBottom, Physics::Hit& hitTop) {
     wallReference->SetPosition(hitFromBottom->point);
     wallReference->SetRotation(LookRotation(hitFromBottom->normal));
     const auto isFlatAt = [&](float offset) {
-        const auto side = Physics::Raycast(bottom + wallReference->Right() * offset, direction, kInfinity, m_ClimbableMask);
+        const auto side =
+            Physics::Raycast(bottom + wallReference->Right() * offset, direction, kInfinity, m_ClimbableMask);
         return side && glm::dot(side->normal, hitFromBottom->normal) >= kFlatnessDot;
     };
     return hitTop && isFlatAt(kFlatnessSpread) && isFlatAt(-kFlatnessSpread);
@@ -121,7 +122,8 @@ float WallClimb::WantedClimb() const {
         return glm::sign(push);
     }
     const float phase = m_AnimatorManager->GetNormalizedTime();
-    const bool atRest = std::abs(phase - m_NormalizedTimeToStop) <= kMiddleRestTolerance || phase <= kFirstRestTolerance;
+    const bool atRest =
+        std::abs(phase - m_NormalizedTimeToStop) <= kMiddleRestTolerance || phase <= kFirstRestTolerance;
     return atRest ? 0 : glm::sign(m_AnimatorManager->GetAnimationMultiplierParameter());
 }
 
