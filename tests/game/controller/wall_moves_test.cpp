@@ -19,7 +19,6 @@ constexpr float kFace = 6;
 struct Course : Sandbox {
     explicit Course(Sweep sweep, Vec3 feet = {}) : Sandbox(sweep, feet), heading(sweep.heading) {
         Floor();
-        Wait(0.2);
     }
     ~Course() { EXPECT_EQ(ErrorCount(), 0); }
 
@@ -33,6 +32,7 @@ struct Course : Sandbox {
 
     /// Runs at `slant` degrees to the right of straight ahead, and jumps `before` metres from the face.
     void RunAndJump(float before, float slant = 0) {
+        Wait(0.2);  // For the camera, by which the stick is read.
         playtest::SteerAlong(AngleAxis(heading + slant, kUp) * kForward);
         EXPECT_TRUE(UntilPast(kFace - before));
         Tap("jump");
@@ -183,6 +183,45 @@ TEST_P(WallMoves, RunsAlongAWallOnEitherSide) {
             ASSERT_TRUE(course.Until("Locomotion"));
             EXPECT_GT(course.Position().z, kFace + 8);
         }
+    }
+}
+
+TEST_P(WallMoves, HopsUpFromALadderThatEndsShortOfALedge) {
+    Course course(GetParam());
+    course.Building(6);
+    course.Piece("ladder", R"("height": 4.6)", {0, 0, kFace});
+    course.Piece("ledge", "", {0, 6, kFace});
+    course.RunAndJump(1);
+    course.Wait(2.5);
+    ASSERT_EQ(course.Read("ability"), "LadderAbility");
+    course.Tap("jump");
+    ASSERT_TRUE(course.Until("ClimbingAbility"));
+    course.ExpectToStand(6, kFace);
+}
+
+TEST_P(WallMoves, AWallRunCrossesAGapThatAJumpCannot) {
+    constexpr float kHeight = 3;
+    constexpr float kGap = 8;
+    Course course(GetParam(), {0, kHeight, 0});
+    course.Box(14, {0, kHeight / 2, 0}, {4, kHeight, 2 * kFace});
+    course.Box(14, {0, kHeight / 2, 2 * kFace + kGap}, {4, kHeight, 2 * kFace});
+    course.Piece("wall_run", R"("size": [11, 3.5])", {-1.1f, kHeight - 0.5f, kFace + kGap / 2 - 1}, -90);
+    course.RunAndJump(0.5f);
+    ASSERT_TRUE(course.Did("WallRun"));
+    course.ExpectToStand(kHeight, kFace + kGap - 0.2f);
+}
+
+TEST(WallMovesOnRoutes, LeapGetsOverEveryKindOfObstacle) {
+    Course course({});
+    course.Piece("vault", "", {0, 0, 4});
+    course.Piece("low_climb", R"("size": [4, 1.2, 6])", {0, 0, 12});
+    course.Box(14, {0, 2.5f, 18}, {8, 5, 6});
+    course.Piece("ladder", R"("height": 3.8)", {0, 1.2f, 15});
+    course.Box(14, {0, 4.5f, 24}, {8, 9, 6});
+    course.Piece("climb_wall", R"("size": [3, 4])", {0, 5, 21});
+    course.Play("leap 0 0 7\nleap 0 1.2 11\nleap 0 5 17\nleap 0 9 24");
+    for (const char* ability : {"VaultAbility", "LowerClimbAbility", "LadderAbility", "WallClimb"}) {
+        EXPECT_TRUE(course.Entered(ability)) << ability;
     }
 }
 
