@@ -17,9 +17,7 @@ using testing_support::Sweep;
 constexpr float kFace = 6;
 
 struct Course : Sandbox {
-    explicit Course(Sweep sweep, Vec3 feet = {}) : Sandbox(sweep, feet), heading(sweep.heading) {
-        Floor();
-    }
+    explicit Course(Sweep sweep, Vec3 feet = {}) : Sandbox(sweep, feet), heading(sweep.heading) { Floor(); }
     ~Course() { EXPECT_EQ(ErrorCount(), 0); }
 
     void Piece(std::string_view name, std::string_view with, Vec3 at, float yaw = 0) {
