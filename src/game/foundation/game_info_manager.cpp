@@ -2,6 +2,7 @@
 
 #include "engine/platform/device.h"
 #include "game/foundation/game_stats.h"
+#include "game/services/analytics/analytics.h"
 
 namespace game {
 
@@ -28,6 +29,10 @@ void GameInfoManager::OnEnable() {
     if (paid) {
         vip->SetBoughtFromSource(true, "Paid");
     }
+}
+
+void GameInfoManager::OnApplicationQuit() {
+    Analytics::EndSession();
 }
 
 namespace {

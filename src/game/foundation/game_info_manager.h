@@ -23,6 +23,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnApplicationQuit() override;
 
     /// Granted in a paid build.
     Ref<ItemShop> vip;
