@@ -35,7 +35,8 @@ const RequiredText kRequiredTexts[] = {
      "key missing reserve_qel_domain", "key reserve_qel_domain empty"},
     {Params::kBuildParams, Params::kBuildType, Params::build_type, "Build Type", "key missingbuild_type",
      "key build_type empty!"},
-    {Params::kBuildParams, Params::kInnerId, Params::inner_id, "InnerID", "key missing inner_id", "key inner_id empty!"},
+    {Params::kBuildParams, Params::kInnerId, Params::inner_id, "InnerID", "key missing inner_id",
+     "key inner_id empty!"},
 };
 
 void Reject(std::string_view file, std::string_view problem) {

@@ -42,10 +42,17 @@ void QelCustomDataSet::SetValue(const std::string& qelKey) {
 
 std::string_view QelTextChanger::LanguageCode() {
     using enum SystemLanguage;
-    static const std::map<SystemLanguage, std::string_view> kCodes{
-        {German, "DE"},  {Italian, "IT"},           {Spanish, "ES"},            {Portuguese, "PT"}, {French, "FR"},
-        {Chinese, "ZH"}, {ChineseSimplified, "ZH"}, {ChineseTraditional, "ZH"}, {Japanese, "JA"},   {Russian, "RU"},
-        {Korean, "KO"}};
+    static const std::map<SystemLanguage, std::string_view> kCodes{{German, "DE"},
+                                                                   {Italian, "IT"},
+                                                                   {Spanish, "ES"},
+                                                                   {Portuguese, "PT"},
+                                                                   {French, "FR"},
+                                                                   {Chinese, "ZH"},
+                                                                   {ChineseSimplified, "ZH"},
+                                                                   {ChineseTraditional, "ZH"},
+                                                                   {Japanese, "JA"},
+                                                                   {Russian, "RU"},
+                                                                   {Korean, "KO"}};
     const auto code = kCodes.find(Device::Language());
     return code == kCodes.end() ? "EN" : code->second;
 }

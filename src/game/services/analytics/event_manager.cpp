@@ -15,8 +15,10 @@ constexpr PluginOperation kSetCustomData{"setCustomData", "Set Custom Data, Data
 constexpr PluginOperation kLogRevenue{"logRevenue", "Log Revenue, ProductID: {0}, Price: {1}, Quantity: {2}"};
 constexpr PluginOperation kLogRevenueWithData{
     .method = "logRevenueWithData",
-    .line = "Log Revenue With Data, ProductID: {0}, Price: {1}, Quantity: {2}, Type: {3}, Receipt: {4}, Data: data: {5}",
-    .appleLine = "Log Revenue With Data, ProductID: {0}, Price: {1}, Quantity: {2}, Type: {3}, Receipt: {4}, Data: {5}"};
+    .line =
+        "Log Revenue With Data, ProductID: {0}, Price: {1}, Quantity: {2}, Type: {3}, Receipt: {4}, Data: data: {5}",
+    .appleLine =
+        "Log Revenue With Data, ProductID: {0}, Price: {1}, Quantity: {2}, Type: {3}, Receipt: {4}, Data: {5}"};
 constexpr PluginOperation kSetProperty{"setUserProperty", "Set User Property, Property: {0}, Value: {1}"};
 constexpr PluginOperation kSetOnceProperty{"setOnceUserProperty", "Set Once User Property, Property: {0}, Value: {1}"};
 constexpr PluginOperation kUnsetProperty{"unsetUserProperty", "Unset User Property, Property: {0}"};

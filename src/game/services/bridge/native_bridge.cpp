@@ -32,8 +32,8 @@ std::string CallLine(std::string_view prefix, std::string_view line, const INati
 }
 
 std::string ActivationLine(std::string_view prefix, std::string_view objectName, std::string_view handlerName) {
-    return fmt::format("{}Activate: {}{}{}", prefix, objectName, handlerName.empty() ? "" : "; Handler Method Name: ",
-                       handlerName);
+    return fmt::format("{}Activate: {}{}{}", prefix, objectName,
+                       handlerName.empty() ? "" : "; Handler Method Name: ", handlerName);
 }
 
 AndroidValue Fallback(const PluginOperation& operation) {
