@@ -10,6 +10,7 @@
 #include "game/gameflow/level_progress.h"
 #include "game/gameflow/readouts.h"
 #include "game/gameflow/sub_panel.h"
+#include "game/services/analytics/analytics.h"
 
 namespace game {
 namespace {
@@ -115,9 +116,12 @@ private:
         Celebrate(currentCheckPoint, PointForWin());
     }
 
-    void Report(bool) {
+    void Report(bool won) {
         if (isTutorial) {
+            Analytics::EndTutorial(won, currentCheckPoint, PointForWin());
             GameStats::SetTutorialCompleted(true);
+        } else {
+            Analytics::EndLevel(won, currentCheckPoint, PointForWin());
         }
     }
 

@@ -12,6 +12,7 @@
 #include "game/interface/audio/audio_manager.h"
 #include "game/interface/localisation/localizator.h"
 #include "game/interface/windows/window_agregator.h"
+#include "game/services/analytics/analytics.h"
 
 namespace game {
 namespace {
@@ -69,6 +70,7 @@ private:
         *GameStats::win = false;
         if (selectedTutorial) {
             Release();
+            Analytics::StartTutorial();
             return;
         }
         if (const Ref<SceneObject> rival = LocationManager::EnemyTransform()) {
@@ -76,6 +78,7 @@ private:
         }
         StartRoutine(Announce());
         GameStats::SetTutorialCompleted(true);
+        Analytics::StartLevel();
     }
 
     Routine Announce() {
@@ -191,6 +194,23 @@ private:
     Ref<SceneObject> endGameView;
 };
 
+/// Reports a win.
+class EndGameAnalytic final : public Component {
+public:
+    static void Describe(Schema<EndGameAnalytic>& schema) { schema.Field("eventName", &EndGameAnalytic::eventName); }
+
+private:
+    void OnEnable() override {
+        Listen(GameEventManager::onEndGame, [this](bool won) {
+            if (won) {
+                AnaliticsBridge::LogEvent(eventName);
+            }
+        });
+    }
+
+    std::string eventName;
+};
+
 /// Closes a window that has the focus when the level ends.
 class EndGameWindowCloser final : public Component {
 public:
@@ -226,7 +246,7 @@ private:
     AuthoredEvent<> onFocus;
 };
 
-const Registration<GameCommonSubPanel, GameSchoolSubPanel, GameplayControlDisabler, EndGameActivator,
+const Registration<GameCommonSubPanel, GameSchoolSubPanel, GameplayControlDisabler, EndGameActivator, EndGameAnalytic,
                    EndGameWindowCloser, WindowFocusView>
     registration;
 
