@@ -18,7 +18,7 @@ public:
     explicit Wanderer(std::uint64_t seed) : random(seed), run(Settings(seed)) { run.Play("open TrainingGround"); }
 
     void Wander(double seconds) {
-        constexpr Vec3 kStations[] = {{-6, 0, 13}, {-6, 0, 38}, {-13, 0, 48}, {8, 0, 46},  {22, 0, 42},
+        constexpr Vec3 kStations[] = {{-6, 0, 13}, {-6, 0, 38}, {-13, 0, 48}, {8, 0, 46}, {22, 0, 42},
                                       {22, 0, 66}, {12, 0, 15}, {27, 0, 9},   {10, 0, 0}, {-22, 0, 25}};
         for (const double end = Time::Now() + seconds; Time::Now() < end && !testing::Test::HasFailure();) {
             const Vec3 station = kStations[static_cast<std::size_t>(Time::Now() / 20) % std::size(kStations)];
@@ -40,8 +40,12 @@ public:
         for (int attempt = 0; attempt < 30; ++attempt) {
             HoldButton("jump", false);
             HoldButton("roll", attempt % 4 == 1);
-            // Hands off first, which ends most holds; then ahead, which leads out of a tunnel.
-            HoldStick(attempt % 4 == 3 || attempt > 10 ? Vec2(random.Range(-1, 2), 1) : Vec2(0));
+            HoldStick(attempt % 4 == 3 ? Vec2(random.Range(-1, 2), 1) : Vec2(0));
+            if (playtest::ActiveAbilityName() == "CrawlAbility") {
+                // A crawl turns only while it moves ahead; the tunnel runs along z.
+                const Vec3 ahead = playtest::Athlete()->Owner().Forward();
+                playtest::SteerAlong(ahead + kForward * (ahead.z < 0 ? -1.0f : 1.0f));
+            }
             if (run.WaitUntil(0.8, [] { return playtest::ActiveAbilityName() == "Locomotion"; })) {
                 return true;
             }
@@ -65,7 +69,8 @@ private:
         const Vec3 middle = athlete.Owner().Position() + athlete.m_Capsule->Center();
         // Climbing over a top takes the capsule, switched off, through the corner.
         const bool solid = athlete.m_Capsule->Enabled() && athlete.Enabled();
-        EXPECT_TRUE(IsFinite(middle) && (!solid || Physics::OverlapSphere(middle, 0.05f, {kSolidLayer}).empty())) << Where();
+        EXPECT_TRUE(IsFinite(middle) && (!solid || Physics::OverlapSphere(middle, 0.05f, {kSolidLayer}).empty()))
+            << Where();
         return !testing::Test::HasFailure();
     }
 

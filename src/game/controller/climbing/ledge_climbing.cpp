@@ -12,7 +12,7 @@ constexpr std::string_view kBraceTag = "Brace";
 // The share of a climb jump's flight before which no ledge is grabbed.
 constexpr float kSideHopGrabShare = 0.7f;
 constexpr float kJumpGrabShare = 0.9f;
-constexpr float kLeastBodyRoom = 0.15f;
+constexpr float kLeastBodyRoom = 0.27f;
 constexpr float kFromAboveSpeed = -2;
 constexpr float kSidewaysArrivalDot = 0.5f;
 

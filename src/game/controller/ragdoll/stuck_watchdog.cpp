@@ -17,7 +17,8 @@ private:
 
     void OnEnable() override {
         const std::initializer_list<Ref<ThirdPersonAbility>> thirdPersonAbilities{
-            Owner().Require<FallAbility>(), Owner().Require<ClimbingAbility>(), Owner().Require<LadderAbility>(), Owner().Require<WallClimb>()};
+            Owner().Require<FallAbility>(), Owner().Require<ClimbingAbility>(), Owner().Require<LadderAbility>(),
+            Owner().Require<WallClimb>()};
         for (const Ref<ThirdPersonAbility>& ability : thirdPersonAbilities) {
             Listen(ability->OnEnterAbilityEvent, &ResetPosition::CheckReset);
             Listen(ability->OnExitAbilityEvent, &ResetPosition::StopReset);
