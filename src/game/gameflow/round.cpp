@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/camera.h"
 #include "game/foundation/game_stats.h"
 #include "game/gameflow/game_event_manager.h"
 #include "game/gameflow/level_progress.h"
@@ -178,6 +179,36 @@ private:
     Ref<InputSystem::InputManager> inputManager;
 };
 
+/// Stops the camera rig at a loss and only turns the view after the athlete, who may be falling out of the world.
+class LossCamera final : public Component {
+public:
+    static void Describe(Schema<LossCamera>& schema) { schema.Field("rig", &LossCamera::rig); }
+
+private:
+    static constexpr float kChestHeight = 1.2f;
+    static constexpr float kTurnRate = 4;
+
+    void OnEnable() override {
+        Listen(GameEventManager::onEndGame, [this](bool won) {
+            if (!won) {
+                rig->SetEnabled(false);
+                watched = LocationManager::CharacterTransform();
+            }
+        });
+    }
+
+    void OnAfterFrame() override {
+        if (const Ref<Camera> camera = watched ? Camera::Main() : nullptr) {
+            SceneObject& view = camera->Owner();
+            const Quat facing = LookRotation(watched->DrawPosition() + kUp * kChestHeight - view.Position());
+            view.SetRotation(Slerp(view.Rotation(), facing, kTurnRate * Time::Delta()));
+        }
+    }
+
+    Ref<Component> rig;
+    Ref<SceneObject> watched;
+};
+
 /// Shows an object from a win on.
 class EndGameActivator final : public Component {
 public:
@@ -246,8 +277,8 @@ private:
     AuthoredEvent<> onFocus;
 };
 
-const Registration<GameCommonSubPanel, GameSchoolSubPanel, GameplayControlDisabler, EndGameActivator, EndGameAnalytic,
-                   EndGameWindowCloser, WindowFocusView>
+const Registration<GameCommonSubPanel, GameSchoolSubPanel, GameplayControlDisabler, LossCamera, EndGameActivator,
+                   EndGameAnalytic, EndGameWindowCloser, WindowFocusView>
     registration;
 
 }  // namespace

@@ -134,6 +134,9 @@ TEST_F(Level, AFallPaysHalfTheExperienceAndNothingElse) {
     EXPECT_EQ(Counter("experience")->Value(), WinExperience() / 2);
     EXPECT_EQ(Counter("respect")->Value(), respect);
     run.Play("expect pref:Stage6Level0Finished none\nexpect pref:Level0Mission6BestTime none");
+    using testing::HasSubstr;
+    EXPECT_THAT(run.TakeLog(LogLevel::Info),
+                testing::IsSupersetOf({HasSubstr("Level_Start"), HasSubstr("Result - Lose\nPoints - 0/3")}));
     EXPECT_EQ(Destination("Retry"), "Rooftops");
 }
 
@@ -195,7 +198,8 @@ TEST_F(Level, EveryWindowFitsInEveryLanguageAndScreen) {
     const auto audit = [&] {
         run.Play("resize 1024 768\nwait 0.1\naudit\nresize 2340 1080\nwait 0.1\naudit\nresize 1280 720\nwait 0.1");
     };
-    for (const char* language : {"English", "Russian", "German", "French", "Portuguese", "Japanese"}) {
+    for (const char* language : {"English", "Russian", "German", "Spanish", "French", "Italian", "Portuguese",
+                                 "Chinese", "Japanese", "Korean"}) {
         SCOPED_TRACE(language);
         run.Play(std::string("relaunch --language ") + language);
         Open(kOldTown, 2, GameMode::TimeRace, 60);
