@@ -12,7 +12,6 @@ constexpr std::string_view kBraceTag = "Brace";
 // The share of a climb jump's flight before which no ledge is grabbed.
 constexpr float kSideHopGrabShare = 0.7f;
 constexpr float kJumpGrabShare = 0.9f;
-constexpr float kLeastBodyRoom = 0.27f;
 constexpr float kFromAboveSpeed = -2;
 constexpr float kSidewaysArrivalDot = 0.5f;
 
@@ -114,11 +113,6 @@ bool ClimbingAbility::TryEnterAbility() {
     }
     if (m_ClimbJump->IsBefore(m_ClimbJump->IsSideHop() ? kSideHopGrabShare : kJumpGrabShare) ||
         !HasFoundLedge(frontHit, false) || (m_HasJumpFromLedge && m_CurrentLedgeTransform == frontHit.object)) {
-        return false;
-    }
-    // The narrow end of a lip is a face too, but holding it would put the body into the wall that bears the lip.
-    const Vec3 body = CalculatePositionOnLedge(frontHit) + m_Engine->m_Capsule->Center();
-    if (!Physics::OverlapSphere(body, kLeastBodyRoom, m_Engine->GroundMask(), Triggers::Ignore).empty()) {
         return false;
     }
     WallOnFeet();

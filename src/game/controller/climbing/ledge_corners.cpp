@@ -11,6 +11,7 @@ constexpr LayerMask kSideProbeLayers{21};  // Besides the climbable ones.
 constexpr float kSideProbeLead = 0.2f;
 constexpr float kSideProbeHeight = 1.5f;
 constexpr float kCorrectionSeconds = 0.05f;
+constexpr float kLeastBodyRoom = 0.15f;
 
 constexpr float kInsideTurnDelay = 1;
 constexpr float kInsideTurnReach = 0.6f;
@@ -75,7 +76,10 @@ bool ClimbingAbility::IsOutsideCorner(Vec3 pastEnd, Vec3 back) const {
 }
 
 Routine ClimbingAbility::FixCharacterPosition(Vec3 target) {
-    if (m_FinishOnAnimationEnd || correcting) {
+    // On the narrow end of a lip, keeping a distance from the edge would take the body into the wall that bears it.
+    const Vec3 body = target + m_Engine->m_Capsule->Center();
+    if (m_FinishOnAnimationEnd || correcting ||
+        !Physics::OverlapSphere(body, kLeastBodyRoom, m_Engine->GroundMask(), Triggers::Ignore).empty()) {
         co_return;
     }
     // It adds to whatever else moves the character meanwhile: a moving ledge, or the way round a corner.
