@@ -3,6 +3,10 @@
 #include "game/controller/cameras/camera_controller.h"
 #include "game/controller/health.h"
 #include "game/controller/ragdoll/ragdoll.h"
+#include "game/foundation/game_stats.h"
+#include "game/gameflow/game_event_manager.h"
+#include "game/gameflow/window_facade.h"
+#include "game/interface/windows/window_agregator.h"
 
 namespace game {
 namespace {
@@ -92,6 +96,38 @@ private:
     Vec3 firstPosition{0};
 };
 
+/// Ends the run: hides the level's interface, and opens the lose window a little later.
+class RagdollWindowCaller final : public RagdollHandler {
+public:
+    static void Describe(Schema<RagdollWindowCaller>& schema) {
+        schema.Field("delay", &RagdollWindowCaller::delay);
+        schema.Field("loseWindow", &RagdollWindowCaller::loseWindow);
+    }
+
+private:
+    void ActivateAction() override {
+        const Ref<GameWindowFacade> facade = Scene::Find<GameWindowFacade>();
+        // After a result the level's own window is on its way.
+        if (!facade || decided) {
+            return;
+        }
+        // The lose window pays by this flag, which would still tell of the level before.
+        *GameStats::win = false;
+        const Ref<Window> gameWindow = facade->Owner().Require<Window>();
+        gameWindow->OnDisableWindow();
+        gameWindow->SetFocus(false);
+        CallAfter(delay, [this] { WindowAgregator::SetWindowWithParam(loseWindow, true); });
+    }
+
+    void OnEnable() override {
+        Listen(GameEventManager::onEndGame, [this] { decided = true; });
+    }
+
+    float delay = 5;
+    Ref<WindowAsset> loseWindow;
+    bool decided = false;
+};
+
 /// Lifts its object and turns it to look straight down.
 class CameraPivot final : public Component {
 public:
@@ -155,7 +191,7 @@ class CameraRagdollHandler final : public RagdollHandler {
 };
 
 const Registration<RagdollAnimatorHandler, RagdollRigidbodyHandler, RagdollTimeScaleHandler, RagdollRespawner,
-                   CameraPivot, RagdollDeadCamera, CameraRagdollHandler>
+                   RagdollWindowCaller, CameraPivot, RagdollDeadCamera, CameraRagdollHandler>
     registration;
 
 }  // namespace
