@@ -93,6 +93,10 @@ private:
                [this](Ref<SceneObject> point) { checkPoints.Remove(point); });
         Listen(GameEventManager::onAddCheckPointTranform, [this](Ref<SceneObject> point) { checkPoints.Add(point); });
         Listen(GameEventManager::onInit, &MapPanel::Build);
+        // A lesson reveals the maps long after the level has begun.
+        if (*LocationManager::isInit) {
+            Build();
+        }
     }
 };
 

@@ -3,7 +3,6 @@
 #include "game/controller/cameras/camera_controller.h"
 #include "game/controller/health.h"
 #include "game/controller/ragdoll/ragdoll.h"
-#include "game/foundation/game_stats.h"
 #include "game/gameflow/game_event_manager.h"
 #include "game/gameflow/window_facade.h"
 #include "game/interface/windows/window_agregator.h"
@@ -111,8 +110,6 @@ private:
         if (!facade || decided) {
             return;
         }
-        // The lose window pays by this flag, which would still tell of the level before.
-        *GameStats::win = false;
         const Ref<Window> gameWindow = facade->Owner().Require<Window>();
         gameWindow->OnDisableWindow();
         gameWindow->SetFocus(false);
