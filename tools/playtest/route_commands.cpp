@@ -4,6 +4,7 @@
 
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "game/gameflow/game_event_manager.h"
 #include "game/gameflow/level_progress.h"
 #include "game/progression/stamina.h"
@@ -118,6 +119,16 @@ void Travel(Player& player, Arguments& arguments) {
     Leg(player, kGait, arguments).Travel();
 }
 
+void Await(Player& player, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const Vec3 place = arguments.Vector();
+    const Ref<SceneObject> object = Scene::FindNamed(name);
+    if (!object ||
+        !player.WaitUntil(kLongestLeg, [&] { return glm::distance(object->Position(), place) < kArrivalRadius; })) {
+        throw std::runtime_error(name + " does not come there");
+    }
+}
+
 void Autoplay(Player& player, Arguments& arguments) {
     const double deadline = Time::RealNow() + arguments.Number();
     const std::string path =
@@ -146,6 +157,7 @@ const Command go("go", "X Y Z", "runs straight to that point", Travel<Gait::Run>
 const Command leap("leap", "X Y Z [REACH]", "the same, with a jump at the first edge or obstacle", Travel<Gait::Leap>);
 const Command climb("climb", "X Y Z [REACH]", "the same, and goes on jumping while it holds on", Travel<Gait::Climb>);
 const Command duck("duck", "X Y Z [REACH]", "the same, with a roll at the first obstacle", Travel<Gait::Duck>);
+const Command await("await", "NAME X Y Z", "waits until the object of that name is at that point", Await);
 const Command autoplay("autoplay", "SECONDS", "follows the level's route until the level ends", Autoplay);
 
 }  // namespace
