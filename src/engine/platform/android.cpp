@@ -19,7 +19,11 @@ AndroidValue AndroidObject::Invoke(std::string_view method, const std::vector<An
     if (found == methods.end()) {
         throw AndroidError(fmt::format("{} has no method {}", className, method));
     }
-    return found->second(arguments);
+    const auto overload = found->second.find(arguments.size());
+    if (overload == found->second.end()) {
+        throw AndroidError(fmt::format("{}.{}: wrong number of arguments", className, method));
+    }
+    return overload->second(arguments);
 }
 
 AndroidHandle AndroidClasses::Add(const std::string& className) {

@@ -41,10 +41,11 @@ public:
 
     const std::string& ClassName() const { return className; }
 
-    /// Adds or replaces a method. Its parameters and result are alternatives of AndroidValue; the result may be void.
+    /// Adds a method, or replaces the one of that name and number of parameters. These and the result are alternatives
+    /// of AndroidValue; the result may be void.
     template <typename Function>
     void Define(const std::string& method, Function function) {
-        methods[method] = Checked(className + "." + method, std::function(std::move(function)));
+        DefineChecked(method, std::function(std::move(function)));
     }
 
     /// Throws AndroidError, or whatever the method throws.
@@ -68,11 +69,10 @@ private:
     }
 
     template <typename Result, typename... Parameters>
-    static Method Checked(std::string method, std::function<Result(Parameters...)> function) {
-        return [method = std::move(method), function = std::move(function)](const std::vector<AndroidValue>& given) {
-            if (given.size() != sizeof...(Parameters)) {
-                throw AndroidError(method + ": wrong number of arguments");
-            }
+    void DefineChecked(const std::string& name, std::function<Result(Parameters...)> function) {
+        Method& overload = methods[name][sizeof...(Parameters)];
+        overload = [method = className + "." + name,
+                    function = std::move(function)](const std::vector<AndroidValue>& given) {
             return [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>)->AndroidValue {
                 if constexpr (std::is_void_v<Result>) {
                     function(As<std::decay_t<Parameters>>(given[kIndex], method)...);
@@ -88,7 +88,8 @@ private:
     AndroidValue Invoke(std::string_view method, const std::vector<AndroidValue>& arguments) const;
 
     std::string className;
-    std::map<std::string, Method, std::less<>> methods;
+    /// By name, then by number of parameters.
+    std::map<std::string, std::map<std::size_t, Method>, std::less<>> methods;
 };
 
 /// The Android-side classes of this run. On a desktop the stand-ins fill it.

@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
+#include "engine/platform/device.h"
 #include "game/foundation/game_stats.h"
 #include "game/gameflow/game_event_manager.h"
 #include "game/gameflow/level_progress.h"
@@ -117,7 +118,26 @@ TEST_F(Level, AMissionsLastLevelLeadsToTheNextLocationOnceThePlayersLevelAllows)
     EXPECT_EQ(experience->Value(), 5);
     EXPECT_EQ(run.Read("text:PlayerLevel"), std::to_string(required));
     EXPECT_EQ(run.Read("text:Experience"), "5/" + std::to_string(experience->TotalExperience(required)));
+    run.Play("tap Later\nuntil 1 window Win");
     EXPECT_EQ(Destination("Next"), "Harbour");
+}
+
+TEST_F(Level, TheRateWindowOpensOverTheResultOfItsMissionWhichIsPaidOnce) {
+    std::vector<std::string> pages;
+    Device::onUrlOpened.Add([&](const std::string& page) { pages.push_back(page); });
+    for (const int stars : {3, 4}) {
+        Open(kOldTown, 3);
+        const int respect = Counter("respect")->Value() + Progress::CurrentLevelInfo()->GameMode()->respect;
+        Win();
+        const int experience = Counter("experience")->Value();
+        run.Play("expect window Rate\naudit\ntap Rate" + std::to_string(stars) + "\ntap SendRating\nwait 0.1");
+        run.Play(stars == 3 ? "expect pref:RateCompleted none\nexpect text:Question Thank you for your rating!"
+                            : "expect pref:RateCompleted 1");
+        run.Play("tap Done\nuntil 1 window Win\nwait 3\nexpect window Win");
+        EXPECT_EQ(Counter("respect")->Value(), respect);
+        EXPECT_EQ(Counter("experience")->Value(), experience);
+    }
+    EXPECT_THAT(pages, testing::ElementsAre("https://example.org/ledgeline/store/google"));
 }
 
 TEST_F(Level, TheLastLevelLeadsToTheEnding) {
