@@ -33,15 +33,14 @@ std::string About(const std::string& trigger) {
 }
 
 /// Reads {"X": "left", "Y": "top"} as a point of a rectangle. The bottom centre stands in for what it does not know.
-Anchor AnchorOf(const Json& position) {
+Vec2 PointOf(const Json& position) {
     static const std::map<std::string, float> kFractions{
         {"left", 0}, {"bottom", 0}, {"center", 0.5f}, {"right", 1}, {"top", 1}};
     const auto along = [&](std::string_view axis, const char* usual) {
         const std::string word = LooseJson::Text(LooseJson::Member(position, axis));
         return kFractions.at(kFractions.contains(word) ? word : usual);
     };
-    const Vec2 point(along("X", "center"), along("Y", "bottom"));
-    return {point, point};
+    return {along("X", "center"), along("Y", "bottom")};
 }
 
 /// The parts of an advertisement's template.
@@ -126,7 +125,10 @@ private:
             shownBanner->close->onClick.Add(this, [this] { Send("standardBannerCloseButtonClicked"); });
         }
         const Json settings = LooseJson::Parse(parameters);
-        shownBanner->frame->SetAnchors(AnchorOf(LooseJson::Member(settings, "BannerPosition")));
+        const Vec2 point = PointOf(LooseJson::Member(settings, "BannerPosition"));
+        RectTransform& frame = *shownBanner->frame;
+        frame.SetAnchors({point, point});
+        frame.SetAnchoredPosition((frame.Pivot() - point) * frame.SizeDelta());
         shownBanner->close->Owner().SetActive(!LooseJson::Bool(LooseJson::Member(settings, "HideCloseButton")));
     }
 
