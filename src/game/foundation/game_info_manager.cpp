@@ -32,7 +32,10 @@ void GameInfoManager::OnEnable() {
 }
 
 void GameInfoManager::OnApplicationQuit() {
-    Analytics::EndSession();
+    // A new scene's copy is still there for its first frame.
+    if (!Owner().PendingDestruction()) {
+        Analytics::EndSession();
+    }
 }
 
 namespace {
