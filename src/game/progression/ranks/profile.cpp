@@ -84,8 +84,8 @@ private:
     Ref<InputField> nickNameInputField;
     Ref<ItemShop> premiumItemShop;
     Ref<Text> nickNameText;
-    Color premiumColor{1, 1, 1, 1};
-    Color usualColor{1, 1, 1, 1};
+    Color premiumColor;
+    Color usualColor;
 };
 
 /// Shows the player level, and counts to each new one.

@@ -1,5 +1,6 @@
 #include "game/progression/ranks/week.h"
 
+#include "engine/platform/format.h"
 #include "engine/ui/text.h"
 #include "game/foundation/game_info_manager.h"
 #include "game/foundation/player_prefs.h"
@@ -101,7 +102,9 @@ public:
     }
 
 private:
-    void OnEnable() override { GameInfoManager::CallActionWithDelay(WhileAlive([this] { Activate(); }), delay); }
+    void OnEnable() override {
+        GameInfoManager::CallActionWithDelay(WhileAlive([this] { Activate(); }), delay);
+    }
 
     void Activate() {
         if (!timerData->HasStarted()) {
@@ -229,7 +232,7 @@ private:
 
     void ViewTimer(TimeSpan span) {
         const std::string time = fmt::format(timeString, span.Hours(), span.Minutes(), span.Seconds());
-        TextView->SetText(fmt::format(fmt::runtime(Localizator::Localize(UPDATE_RANK_KEY)), time));
+        TextView->SetText(FillPlaceholders(Localizator::Localize(UPDATE_RANK_KEY), {time}));
     }
 
     Ref<RankUpdateTimer> rankUpdateTimer;
