@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/content/scenes.h"
+#include "engine/core/random.h"
 #include "engine/platform/format.h"
+#include "engine/ui/image.h"
 #include "game/gameflow/level_progress.h"
+#include "game/progression/characters.h"
 
 namespace game {
 
@@ -81,6 +84,27 @@ private:
     static constexpr float MAX_PERCENT = 100;
 };
 
+/// Shows one athlete's picture, chosen at random, on the image of its object.
+class RandomCharacterLoadingView final : public Component {
+public:
+    static void Describe(Schema<RandomCharacterLoadingView>& schema) {
+        schema.Field("characterLoadingViews", &RandomCharacterLoadingView::characterLoadingViews);
+    }
+
+private:
+    void OnWake() override { image = Owner().Require<Image>(); }
+
+    void OnEnable() override {
+        if (!characterLoadingViews.empty()) {
+            const int drawn = Random().Range(0, static_cast<int>(characterLoadingViews.size()));
+            image->SetSprite(characterLoadingViews[static_cast<std::size_t>(drawn)]->loadingSprite);
+        }
+    }
+
+    std::vector<Ref<CharacterLoadingView>> characterLoadingViews;
+    Ref<Image> image;
+};
+
 /// Lets content load a scene at once.
 class ChangeLevel final : public Component {
 public:
@@ -109,7 +133,7 @@ private:
     AuthoredEvent<Ref<SceneSettings>> onLocationChange;
 };
 
-const Registration<LoadingController, LoadBtn, LoadLastMissionButton, LoadingView, ChangeLevel, LocationView>
+const Registration<LoadingController, LoadBtn, LoadLastMissionButton, LoadingView, RandomCharacterLoadingView, ChangeLevel, LocationView>
     registration;
 
 }  // namespace

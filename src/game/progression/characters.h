@@ -97,6 +97,7 @@ public:
 protected:
     void OnEnable() override;
     virtual void Refresh() = 0;
+    Ref<CharacterObject> Viewed() const { return currentCharacterContainer->CurrentCharacter(); }
 
     Ref<CurrentCharacterContainer> currentCharacterContainer;
 };

@@ -49,9 +49,10 @@ class ButtonOpen final : public ButtonBaseBehaviour {
 public:
     static void Describe(Schema<ButtonOpen>& schema);
 
-private:
     void Action() override;
+    void SetTargetWindow(Ref<WindowAsset> window) { targetWindow = window; }
 
+private:
     Ref<WindowAsset> targetWindow;
     bool needClose = false;
 };
