@@ -9,9 +9,13 @@ void AbstractLockLevelView::Describe(Schema<AbstractLockLevelView>& schema) {
     schema.Field("lockObject", &AbstractLockLevelView::lockObject);
 }
 
+bool AbstractLockLevelView::IsUnlocked() const {
+    return std::ranges::all_of(starsResults,
+                               [this](Ref<StarsResult> stars) { return stars->GetResult() >= StarsToUnlock(); });
+}
+
 void AbstractLockLevelView::OnEnable() {
-    lockObject->SetActive(
-        std::ranges::any_of(starsResults, [this](const auto& level) { return level->GetResult() < StarsToUnlock(); }));
+    lockObject->SetActive(!IsUnlocked());
 }
 
 }  // namespace game

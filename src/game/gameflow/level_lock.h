@@ -11,6 +11,8 @@ class AbstractLockLevelView : public Component {
 public:
     static void Describe(Schema<AbstractLockLevelView>& schema);
 
+    bool IsUnlocked() const;
+
 protected:
     virtual int StarsToUnlock() const = 0;
 
