@@ -133,7 +133,8 @@ private:
     AuthoredEvent<Ref<SceneSettings>> onLocationChange;
 };
 
-const Registration<LoadingController, LoadBtn, LoadLastMissionButton, LoadingView, RandomCharacterLoadingView, ChangeLevel, LocationView>
+const Registration<LoadingController, LoadBtn, LoadLastMissionButton, LoadingView, RandomCharacterLoadingView,
+                   ChangeLevel, LocationView>
     registration;
 
 }  // namespace

@@ -96,7 +96,9 @@ public:
     void Load() { currentCharacterContainer->onChange(); }
 
 private:
-    void OnWake() override { GameInfoManager::CallActionWithDelay(WhileAlive([this] { Load(); }), delay); }
+    void OnWake() override {
+        GameInfoManager::CallActionWithDelay(WhileAlive([this] { Load(); }), delay);
+    }
 
     Ref<CurrentCharacterContainer> currentCharacterContainer;
     float delay = 1;  // Seconds of real time.
