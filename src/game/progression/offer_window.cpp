@@ -39,7 +39,11 @@ public:
         if (offerWindow) {
             offerWindow->OnClose.Remove(this, &StartTournamentWindow::Enable);
         }
-        WindowAgregator::SetWindow(windowAsset);
+        // The hub is about to drop the last entry of its history, which must be the offer's and not this window's.
+        if (const Ref<WindowAgregator> hub = Scene::Find<WindowAgregator>()) {
+            hub->Forget(windowAsset->Id());
+            hub->CallAfterReal(0, WhileAlive([this] { WindowAgregator::SetWindow(WindowAsset()); }));
+        }
     }
 
 private:
@@ -65,7 +69,7 @@ void OfferWindow::OnStart() {
 
 void OfferWindow::OnDisable() {
     if (const Ref<StartTournamentWindow> held = std::exchange(tournamentWindow, nullptr)) {
-        WindowAgregator::SetWindow(held->WindowAsset());
+        held->Enable();
     }
     OnClose();
 }

@@ -64,6 +64,8 @@ public:
     const std::vector<std::string>& History() const { return idWindowsInHistory; }
     /// Empty when the history is.
     Ref<Window> TopWindow() const;
+    /// Takes a window that has hidden itself out of the history.
+    void Forget(const std::string& id) { std::erase(idWindowsInHistory, id); }
     /// Closes the top window at once, unless it is the root.
     void RemovingWindowHandler();
 
