@@ -51,6 +51,8 @@ private:
         offerWindow = Scene::Find<OfferWindow>();
         if (offerWindow) {
             Disable();
+            // The hub enables a new window a second time, after it has hidden itself.
+            offerWindow->OnClose.Remove(this, &StartTournamentWindow::Enable);
             offerWindow->OnClose.Add(this, &StartTournamentWindow::Enable);
         }
     }

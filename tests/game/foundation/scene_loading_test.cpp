@@ -138,6 +138,7 @@ TEST_F(SceneLoadingTest, ABadDownloadFailsKeepsNothingAndIsTriedAgain) {
 }
 
 TEST_F(SceneLoadingTest, AMissingFileOrMissingSettingsFail) {
+    run.Write("harbour.json", R"({"type": "SceneSettings", "sceneName": "TestHarbour", "sceneBundleName": "nowhere"})");
     Launch("local");
     EXPECT_EQ(Load(2), "--");
     run.TakeErrors();

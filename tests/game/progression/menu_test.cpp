@@ -93,9 +93,9 @@ TEST_F(Menu, AnItemIsGrantedOnlyWhenItsPriceIsTakenAndIsNeverPaidTwice) {
         bool owned;
         int left;
     };
-    for (const Click& click : {Click{99, 0, false, false, 99}, Click{100, 1, false, false, 100},
-                               Click{100, 0, true, false, 100}, Click{100, 0, false, true, 0},
-                               Click{100, 0, false, true, 100}}) {
+    for (const Click& click :
+         {Click{99, 0, false, false, 99}, Click{100, 1, false, false, 100}, Click{100, 0, true, false, 100},
+          Click{100, 0, false, true, 0}, Click{100, 0, false, true, 100}}) {
         Respect()->BlockChanged = false;
         Respect()->MinValue = click.minimum;
         Respect()->SetValue(click.points);
