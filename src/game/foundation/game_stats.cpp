@@ -29,7 +29,8 @@ std::string VersionKey() {
 }  // namespace
 
 int GameStats::Session() {
-    return PlayerPrefsHelper::GetInt(kSessionKey);
+    // The plain entry of this name is the count that the advertising schedule keeps.
+    return PlayerPrefsHelper::GetScrambledInt(kSessionKey);
 }
 
 void GameStats::SetSession(int value) {

@@ -40,15 +40,20 @@ void WarnOfDefault(std::string_view key) {
     Log::Warning(fmt::format("The stored value of \"{}\" cannot be read; its default is used", key));
 }
 
-/// `readPlain` is the store's typed read; `parse` turns a text into an optional Value.
-template <class Value, class ReadPlain, class Parse>
-Value Read(std::string_view key, Value defaultValue, ReadPlain readPlain, Parse parse) {
-    PreferenceStore& store = Preferences();
-    if (store.HasKey(key)) {
+/// `readPlain` is the store's typed read.
+template <class ReadPlain>
+void Migrate(std::string_view key, ReadPlain readPlain) {
+    if (PreferenceStore& store = Preferences(); store.HasKey(key)) {
         const std::string plain = fmt::to_string((store.*readPlain)(key, {}));
         store.DeleteKey(key);
         PlayerPrefsHelper::SetString(key, plain);
     }
+}
+
+/// `parse` turns a text into an optional Value.
+template <class Value, class Parse>
+Value Read(std::string_view key, Value defaultValue, Parse parse) {
+    const PreferenceStore& store = Preferences();
     const std::string name = Scrambled(key);
     if (!store.HasKey(name)) {
         return defaultValue;
@@ -64,15 +69,22 @@ Value Read(std::string_view key, Value defaultValue, ReadPlain readPlain, Parse 
 }  // namespace
 
 int PlayerPrefsHelper::GetInt(std::string_view key, int defaultValue) {
-    return Read(key, defaultValue, &PreferenceStore::GetInt, ParseInt);
+    Migrate(key, &PreferenceStore::GetInt);
+    return GetScrambledInt(key, defaultValue);
+}
+
+int PlayerPrefsHelper::GetScrambledInt(std::string_view key, int defaultValue) {
+    return Read(key, defaultValue, ParseInt);
 }
 
 float PlayerPrefsHelper::GetFloat(std::string_view key, float defaultValue) {
-    return Read(key, defaultValue, &PreferenceStore::GetFloat, ParseFloat);
+    Migrate(key, &PreferenceStore::GetFloat);
+    return Read(key, defaultValue, ParseFloat);
 }
 
 std::string PlayerPrefsHelper::GetString(std::string_view key, std::string_view defaultValue) {
-    return Read(key, std::string(defaultValue), &PreferenceStore::GetString,
+    Migrate(key, &PreferenceStore::GetString);
+    return Read(key, std::string(defaultValue),
                 [](const std::string& text) { return std::optional(text); });
 }
 

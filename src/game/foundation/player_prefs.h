@@ -16,6 +16,8 @@ public:
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    /// Leaves a plain entry of that name alone, for a key under which something else keeps one.
+    static int GetScrambledInt(std::string_view key, int defaultValue = 0);
     /// True for any stored number but 0.
     static bool GetBool(std::string_view key);
 
