@@ -113,7 +113,7 @@ void QelInfoManager::VekParse() {
         return;
     }
     if (local) {
-        Preferences().SetString(VEKconfigsHandler::kCacheKey, ReadShippedFile("default_storage_config.json").value());
+        Preferences().SetString(VEKconfigsHandler::kCacheKey, ReadShippedFile("default_storage_config.json"));
         Preferences().Save();
     } else {
         VEKconfigsHandler::VEKConfigs();

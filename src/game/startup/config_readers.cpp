@@ -40,7 +40,7 @@ void QelCustomDataSet::SetValue(const std::string& qelKey) {
     OnSetStringEvent(QelParseData::GetElement(qelKey, kOffers));
 }
 
-std::string_view QelTextChanger::LanguageCode() {
+std::string_view QelTextChanger::LanguageCode(SystemLanguage language) {
     using enum SystemLanguage;
     static const std::map<SystemLanguage, std::string_view> kCodes{{German, "DE"},
                                                                    {Italian, "IT"},
@@ -53,7 +53,7 @@ std::string_view QelTextChanger::LanguageCode() {
                                                                    {Japanese, "JA"},
                                                                    {Russian, "RU"},
                                                                    {Korean, "KO"}};
-    const auto code = kCodes.find(Device::Language());
+    const auto code = kCodes.find(language);
     return code == kCodes.end() ? "EN" : code->second;
 }
 
@@ -61,7 +61,7 @@ void QelTextChanger::SetValue(const std::string& qelKey) {
     const Ref<Text> text = Owner().Require<Text>();
     const Json& node = QelParseData::GetElementData(qelKey, kOffers);
     if (const std::string value = LooseJson::Text(node); !value.empty() && value != "null") {
-        text->SetText(LooseJson::Text(LooseJson::Member(node, LanguageCode())));
+        text->SetText(LooseJson::Text(LooseJson::Member(node, LanguageCode(Device::Language()))));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/platform/language.h"
 #include "game/startup/remote_config.h"
 
 namespace game {
@@ -37,8 +38,8 @@ private:
 /// Replaces the text on its object with one of "offers", given by language: {"EN": "...", "DE": "..."}.
 class QelTextChanger final : public QelBaseBehaviour {
 public:
-    /// The device's language as the configuration names it; "EN" for one that it does not know.
-    static std::string_view LanguageCode();
+    /// A language as the configuration names it; "EN" for one that it does not know.
+    static std::string_view LanguageCode(SystemLanguage language);
 
 private:
     void SetValue(const std::string& qelKey) override;
