@@ -18,16 +18,10 @@ using testing::Not;
 /// The shipped game, with a schedule from a server.
 class Advertising : public testing::Test {
 protected:
-    Advertising() {
-        run.Write("streaming/app_config.json",
-                  R"({"qel": {"main_qel_domain": ")" + server.Address() + R"(", "reserve_qel_domain": "r", "options": []},
-                      "build_params": {"build_type": "release", "inner_id": "i", "available_languages": []}})");
-    }
-
     ~Advertising() override { EXPECT_EQ(run.TakeErrors(), ""); }
 
     void Serve(const std::string& config) {
-        server.Serve("/api/v1/get-config", {.body = R"({"offers": {"version": "2", "config": )" + config + "}}"});
+        run.UseConfiguration(server, R"({"offers": {"version": "2", "config": )" + config + "}}");
     }
 
     /// One start window and one cycle for every launch, ten seconds apart.
@@ -45,9 +39,7 @@ protected:
     }
 
     /// The main window is a placement each time it comes back.
-    void ComeBackAfter(double seconds) {
-        run.Play(fmt::format("tap School\nwait {}\ntap Back\nwait 0.5", seconds));
-    }
+    void ComeBackAfter(double seconds) { run.Play(fmt::format("tap School\nwait {}\ntap Back\nwait 0.5", seconds)); }
 
     std::string Shown() {
         for (const char* id : {"poster", "offer", "video", "reward", "native"}) {
@@ -178,7 +170,8 @@ TEST_F(Advertising, BuyingNoAdsRemovesTheBannerTheWindowsAndTheOffer) {
 
 TEST_F(Advertising, TheBannerKeepsToTheLoadingScreen) {
     Schedule("none", "[]");
-    run.Play("boot\ntap AcceptPolicy\nuntil 10 scene Loading\nuntil 2 buttons CloseBanner\nuntil 30 window Offer\nwait 0.5");
+    run.Play(
+        "boot\ntap AcceptPolicy\nuntil 10 scene Loading\nuntil 2 buttons CloseBanner\nuntil 30 window Offer\nwait 0.5");
     EXPECT_THAT(run.Read("buttons"), Not(HasSubstr("CloseBanner")));
 }
 

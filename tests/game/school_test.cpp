@@ -3,6 +3,7 @@
 #include "game/gameflow/level_progress.h"
 #include "game/gameflow/school/lesson.h"
 #include "playtest/athlete.h"
+#include "support/loopback_server.h"
 #include "support/test_run.h"
 
 namespace {
@@ -123,6 +124,31 @@ TEST_F(SlowedTask, BeginsAfreshAfterARetry) {
 
 TEST_F(SlowedTask, LeavesNormalTimeBehindOnTheWayToTheMenu) {
     run.Play("tap PauseButton\nwait 1\ntap Menu\nuntil 1 scene Loading\nexpect timescale 1\nexpect step 0.02");
+}
+
+TEST(SchoolBalance, TheServerSetsTheLocksAndTheExamsTime) {
+    testing_support::LoopbackServer server;
+    TestRun run;
+    run.UseConfiguration(server, R"({"balance": {"version": "2", "config": {
+        "School": {"StarsToNextLesson": 2, "StarsToExam": 0, "ExamTime": 20}}}})");
+    run.Play(R"(boot
+                tap AcceptPolicy
+                until 30 window Offer
+                wait 0.5
+                tap LeaveOffer
+                wait 1
+                tap School
+                wait 0.5
+                expect buttons Play,Play,Back)");
+    EXPECT_THAT(run.Read("text:lesson2/LockText"), testing::HasSubstr("2 stars"));
+    run.Play(R"(tap exam/Play
+                until 12 window Briefing5
+                wait 0.5
+                tap Begin
+                wait 15
+                expect result none
+                until 12 window SchoolLose
+                expect errors 0)");
 }
 
 }  // namespace

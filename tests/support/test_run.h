@@ -9,6 +9,8 @@
 
 namespace testing_support {
 
+class LoopbackServer;
+
 /// Holds the folder apart from TestRun, so that it exists before the run starts and after it has ended.
 struct TestContent {
     playtest::TemporaryFolder content;
@@ -23,6 +25,8 @@ public:
 
     /// Writes a file into the test's own content.
     void Write(const std::string& path, std::string_view text) const;
+    /// Has this and later launches ask that server for their configuration, and the server answer with that document.
+    void UseConfiguration(LoopbackServer& server, const std::string& document) const;
     /// Enters a scene with these objects: a comma-separated list in JSON. Throws when it cannot be loaded.
     void Enter(std::string_view objects);
     void RunFrames(int count);

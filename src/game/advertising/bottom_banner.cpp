@@ -1,7 +1,7 @@
 // When the plug-in's banner is wanted, and what its close button does. Only content names these.
 
-#include "game/advertising/ads_facade.h"
 #include "game/advertising/ad_window.h"
+#include "game/advertising/ads_facade.h"
 #include "game/foundation/game_stats.h"
 #include "game/interface/windows/window_agregator.h"
 #include "game/services/analytics/analytics.h"
@@ -30,6 +30,8 @@ public:
 private:
     void OnEnable() override { ActivateBottomBanner(bottomBannerOnEnable == BottomBannerOnEnable::Show); }
     void OnDisable() override { ReturnBottomBanner(); }
+    /// Or the end of the run would ask for a banner.
+    void OnApplicationQuit() override { previousActivity = false; }
     void ReturnBottomBanner() { ActivateBottomBanner(previousActivity); }
     void FinishEnableAd(bool) { BannerVisible(); }
 
@@ -38,7 +40,9 @@ private:
         BannerVisible();
     }
 
-    void BannerVisible() const { *currentActivity ? Ads::ShowStandardBanner(bottomBannerKey, "") : Ads::DismissStandardBanner(); }
+    void BannerVisible() const {
+        *currentActivity ? Ads::ShowStandardBanner(bottomBannerKey, "") : Ads::DismissStandardBanner();
+    }
 
     static inline RunLocal<bool> currentActivity{true};
 
@@ -91,7 +95,9 @@ struct BottomBannerInfo {
 /// Asks for the banner without its close button while it is enabled, and with it afterwards.
 class BottomBannerCrossHider final : public Component {
 public:
-    static void Describe(Schema<BottomBannerCrossHider>& schema) { schema.Field("info", &BottomBannerCrossHider::info); }
+    static void Describe(Schema<BottomBannerCrossHider>& schema) {
+        schema.Field("info", &BottomBannerCrossHider::info);
+    }
 
 private:
     void OnEnable() override { Present(true); }
@@ -136,7 +142,9 @@ private:
 
 class CustomBottomCrossHandler final : public AbstractBottomCrossHandler {
 public:
-    static void Describe(Schema<CustomBottomCrossHandler>& schema) { schema.Field("CustomEvent", &CustomBottomCrossHandler::CustomEvent); }
+    static void Describe(Schema<CustomBottomCrossHandler>& schema) {
+        schema.Field("CustomEvent", &CustomBottomCrossHandler::CustomEvent);
+    }
 
 private:
     void CrossButtonClicked() override { CustomEvent(); }
@@ -146,7 +154,9 @@ private:
 
 class CrossClickedOffer final : public AbstractBottomCrossHandler {
 public:
-    static void Describe(Schema<CrossClickedOffer>& schema) { schema.Field("interstitialWindow", &CrossClickedOffer::interstitialWindow); }
+    static void Describe(Schema<CrossClickedOffer>& schema) {
+        schema.Field("interstitialWindow", &CrossClickedOffer::interstitialWindow);
+    }
 
 private:
     void CrossButtonClicked() override {
@@ -173,7 +183,9 @@ private:
     std::string value;
 };
 
-const Registration<BottomBannerManager, CustomBottomBanner, StandartBannerHandler, BottomBannerCrossHider, BottomCrossHandler, CustomBottomCrossHandler, CrossClickedOffer, CrossClickedAnalyticsKey> registration;
+const Registration<BottomBannerManager, CustomBottomBanner, StandartBannerHandler, BottomBannerCrossHider,
+                   BottomCrossHandler, CustomBottomCrossHandler, CrossClickedOffer, CrossClickedAnalyticsKey>
+    registration;
 
 }  // namespace
 }  // namespace game

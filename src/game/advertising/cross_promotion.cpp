@@ -44,7 +44,9 @@ public:
     }
 
     Ref<VideoOptions> GetVideoOptions() const { return videoOptions; }
-    Ref<BannerInfo> CurrentBanner() const { return currentBanner < bannersInfo.size() ? bannersInfo[currentBanner] : nullptr; }
+    Ref<BannerInfo> CurrentBanner() const {
+        return currentBanner < bannersInfo.size() ? bannersInfo[currentBanner] : nullptr;
+    }
 
     void ChangeBanner() {
         newBannerTimer.AddTime(videoOptions->timerForNextVideo);
@@ -67,7 +69,9 @@ private:
 /// Counts down from each time it is enabled.
 class CrossPromoTimer : public Ticker {
 public:
-    static void Describe(Schema<CrossPromoTimer>& schema) { schema.Field("timerOptions", &CrossPromoTimer::timerOptions); }
+    static void Describe(Schema<CrossPromoTimer>& schema) {
+        schema.Field("timerOptions", &CrossPromoTimer::timerOptions);
+    }
 
 protected:
     /// What cannot be seen takes no press.
@@ -160,8 +164,10 @@ private:
 
     void OnEnable() override {
         const ObjectPosition position = positionOptions->objectPosition;
-        const int index = position == ObjectPosition::random ? Random().Range(0, POSITION_COUNT) : static_cast<int>(position);
-        const Ref<RectTransform> corner = std::array{topLeft, topRight, bottomLeft, bottomRight}.at(static_cast<std::size_t>(index));
+        const int index =
+            position == ObjectPosition::random ? Random().Range(0, POSITION_COUNT) : static_cast<int>(position);
+        const Ref<RectTransform> corner =
+            std::array{topLeft, topRight, bottomLeft, bottomRight}.at(static_cast<std::size_t>(index));
         // By anchors, so that it stays in its corner on a screen of any shape.
         RectTransform& own = RectTransform::Of(Owner());
         own.SetAnchors(corner->Anchors());
@@ -310,7 +316,9 @@ private:
     bool isSuccess = false;
 };
 
-const Registration<CrossPromoManager, CrossPromoTimerManager, CrossPromoCrossManager, CrossPromoSoundSettings, ElementPosition, CrossPromoWindow, CrossRewardWindow> registration;
+const Registration<CrossPromoManager, CrossPromoTimerManager, CrossPromoCrossManager, CrossPromoSoundSettings,
+                   ElementPosition, CrossPromoWindow, CrossRewardWindow>
+    registration;
 
 }  // namespace
 }  // namespace game

@@ -86,7 +86,9 @@ struct InterstitialEventManager {
     static void ShowTestInterstitial() { onTestShowInterstitial(); }
     static void ResetCycle() { onResetCycle(); }
     /// True opens the window; a presenter in the scene does the rest.
-    static void ActivateInterstitialWindow(Ref<InterstitialWindow> window, bool status) { onActivateInterstitialWindow(window, status); }
+    static void ActivateInterstitialWindow(Ref<InterstitialWindow> window, bool status) {
+        onActivateInterstitialWindow(window, status);
+    }
 
     static inline StaticEvent<> onShowInterstitial;
     static inline StaticEvent<> onTestShowInterstitial;

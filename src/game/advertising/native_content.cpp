@@ -37,7 +37,9 @@ protected:
     bool TryShow() { return !noAds->IsBought() && RequestContent(presentBanerEvent); }
     virtual void OnClose() { AudioListenerUnPause(); }
 
-    void OnEnable() override { closing = Ads::FullscreenContentDidDisappear.Add(this, OnMainThread(*this, [this] { OnClose(); })); }
+    void OnEnable() override {
+        closing = Ads::FullscreenContentDidDisappear.Add(this, OnMainThread(*this, [this] { OnClose(); }));
+    }
     void OnDisable() override { closing.Cancel(); }
 
     Subscription closing;
@@ -180,7 +182,9 @@ private:
     Ref<InterstitialWindow> interstitialwindow;
 };
 
-const Registration<KuvoSystemAdButton, KuvosystemAdsWindowMark, KuvosystemAdsWindow, ExampleAdsWindow, AdHandler, InterstitialHandler> registration;
+const Registration<KuvoSystemAdButton, KuvosystemAdsWindowMark, KuvosystemAdsWindow, ExampleAdsWindow, AdHandler,
+                   InterstitialHandler>
+    registration;
 
 }  // namespace
 }  // namespace game

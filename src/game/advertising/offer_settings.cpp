@@ -77,11 +77,14 @@ namespace {
 
 class OfferButtonText final : public Component {
 public:
-    static void Describe(Schema<OfferButtonText>& schema) { schema.Field("interstitialData", &OfferButtonText::interstitialData); }
+    static void Describe(Schema<OfferButtonText>& schema) {
+        schema.Field("interstitialData", &OfferButtonText::interstitialData);
+    }
 
 private:
     void OnWake() override {
-        Owner().Require<Text>()->SetText(OfferButtonTextParser::CurrentButtonText(*interstitialData, Device::Language()));
+        Owner().Require<Text>()->SetText(
+            OfferButtonTextParser::CurrentButtonText(*interstitialData, Device::Language()));
     }
 
     Ref<InterstitialData> interstitialData;
@@ -104,7 +107,10 @@ public:
     }
 
 private:
-    void Read() override { Apply(WindowSetting(*offerInterstitialData, "position"), crossPositionOptions, &PositionOptions::objectPosition); }
+    void Read() override {
+        Apply(WindowSetting(*offerInterstitialData, "position"), crossPositionOptions,
+              &PositionOptions::objectPosition);
+    }
 
     Ref<InterstitialData> offerInterstitialData;
     Ref<PositionOptions> crossPositionOptions;
@@ -176,7 +182,8 @@ private:
     Ref<Image> buttonImage;
 };
 
-const Registration<OfferButtonText, QelOfferCrossPositionManager, QelCrossPromoManager, QelButtonTypeSelector> registration;
+const Registration<OfferButtonText, QelOfferCrossPositionManager, QelCrossPromoManager, QelButtonTypeSelector>
+    registration;
 
 }  // namespace
 }  // namespace game

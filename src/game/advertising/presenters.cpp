@@ -18,7 +18,9 @@ namespace {
 class Presenter : public Component {
     virtual void OnActivateWindow(Ref<InterstitialWindow> window, bool status) = 0;
 
-    void OnEnable() override { Listen(InterstitialEventManager::onActivateInterstitialWindow, &Presenter::OnActivateWindow); }
+    void OnEnable() override {
+        Listen(InterstitialEventManager::onActivateInterstitialWindow, &Presenter::OnActivateWindow);
+    }
 };
 
 struct InterstitialWindowIntersect {
@@ -45,7 +47,8 @@ private:
             return;
         }
         const std::string id = window ? window->Id() : "";
-        const auto pair = std::ranges::find(interstitialWindowIntersects, id, [](const auto& each) { return each.InterstitialWindowObject->Id(); });
+        const auto pair = std::ranges::find(interstitialWindowIntersects, id,
+                                            [](const auto& each) { return each.InterstitialWindowObject->Id(); });
         if (pair == interstitialWindowIntersects.end()) {
             Log::Warning(fmt::format("The full-screen window \"{}\" is not listed here", id), this);
         } else {
@@ -149,7 +152,9 @@ private:
 /// Restarts the cooldown.
 class TimeButton final : public AbstractButtonView {
 public:
-    static void Describe(Schema<TimeButton>& schema) { schema.Field("interstitialData", &TimeButton::interstitialData); }
+    static void Describe(Schema<TimeButton>& schema) {
+        schema.Field("interstitialData", &TimeButton::interstitialData);
+    }
 
 private:
     void OnButtonClicked() override {
@@ -194,15 +199,18 @@ private:
 class OfferAnalytics final : public Component {
     void OnWake() override {
         Owner().KeepAcrossScenes();
-        InterstitialEventManager::onActivateInterstitialWindow.Add(this, [](Ref<InterstitialWindow> window, bool status) {
-            if (status && window) {
-                AnalyticsDictionaryExtensions::SetAnalyticsWord("name", window->Id());
-            }
-        });
+        InterstitialEventManager::onActivateInterstitialWindow.Add(
+            this, [](Ref<InterstitialWindow> window, bool status) {
+                if (status && window) {
+                    AnalyticsDictionaryExtensions::SetAnalyticsWord("name", window->Id());
+                }
+            });
     }
 };
 
-const Registration<InterstitialWindowAdapter, InterstitialWindowController, InterstitialButton, InterstitialPlaceButton, TimeButton, ResetButton, InterstitialView, OfferAnalytics> registration;
+const Registration<InterstitialWindowAdapter, InterstitialWindowController, InterstitialButton, InterstitialPlaceButton,
+                   TimeButton, ResetButton, InterstitialView, OfferAnalytics>
+    registration;
 
 }  // namespace
 }  // namespace game

@@ -33,7 +33,8 @@ Json StoredOffersConfig(const char* preference, std::string_view path) {
 void QelInterstitialParser::InitInterstitials(const InterstitialList& entries, const Json& node) {
     for (const Ref<InterstitialData>& entry : entries) {
         // A malformed interval would read as 0, and leave no pause between windows.
-        if (const Json& interval = LooseJson::Member(LooseJson::Member(node, entry->Id()), "interval"); interval.IsNumber()) {
+        if (const Json& interval = LooseJson::Member(LooseJson::Member(node, entry->Id()), "interval");
+            interval.IsNumber()) {
             entry->SetInterval(LooseJson::Int(interval));
         }
     }
@@ -50,12 +51,14 @@ void QelMarkParser::InitMark(Ref<MarkData> markData, const Json& node) {
     }
 }
 
-Ref<InterstitialData> QelCycleParser::Interstitial(std::string_view id, Ref<InterstitialData> fallback, const InterstitialList& entries) {
+Ref<InterstitialData> QelCycleParser::Interstitial(std::string_view id, Ref<InterstitialData> fallback,
+                                                   const InterstitialList& entries) {
     const Ref<InterstitialData> entry = FindInterstitial(entries, id);
     return entry ? entry : fallback;
 }
 
-std::vector<InterstitialCyclesData> QelCycleParser::InitCycles(Ref<InterstitialData> fallback, const InterstitialList& entries, const Json& node) {
+std::vector<InterstitialCyclesData> QelCycleParser::InitCycles(Ref<InterstitialData> fallback,
+                                                               const InterstitialList& entries, const Json& node) {
     std::vector<InterstitialCyclesData> cycles;
     for (const Json& ids : LooseJson::Items(node)) {
         InterstitialCyclesData cycle{static_cast<int>(cycles.size())};
@@ -69,7 +72,9 @@ std::vector<InterstitialCyclesData> QelCycleParser::InitCycles(Ref<InterstitialD
     return cycles;
 }
 
-std::vector<StartInterstitialData> QelCycleParser::InitStartInterstitial(Ref<InterstitialData> fallback, const InterstitialList& entries, const Json& node) {
+std::vector<StartInterstitialData> QelCycleParser::InitStartInterstitial(Ref<InterstitialData> fallback,
+                                                                         const InterstitialList& entries,
+                                                                         const Json& node) {
     std::vector<StartInterstitialData> starts;
     for (const Json& id : LooseJson::Items(node)) {
         starts.push_back({static_cast<int>(starts.size()), Interstitial(LooseJson::Text(id), fallback, entries)});
@@ -130,9 +135,11 @@ void QelInfoManager::InitOffers(const Json& offers) {
     QelInterstitialParser::InitInterstitials(interstitialData, part(INTERSTITIALS));
     QelMarkParser::InitMark(MarkData::Load(), part(INTERSTITIAL_KEYS));
     interstitialCyclesData = QelCycleParser::InitCycles(defaultInterstitial, interstitialData, part(CYCLE_VERSIONS));
-    startInterstitialData = QelCycleParser::InitStartInterstitial(defaultStartInterstitial, interstitialData, part(STARTINTERSTITIAL_VERSIONS));
+    startInterstitialData = QelCycleParser::InitStartInterstitial(defaultStartInterstitial, interstitialData,
+                                                                  part(STARTINTERSTITIAL_VERSIONS));
     NumberOfCycle = QelCycleParser::InitCurrentVersionOnSession(part(INTERSTITIAL_ON_SESSIONS), CYCLE_VERSIONS);
-    NumberOfStartInterstitial = QelCycleParser::InitCurrentVersionOnSession(part(INTERSTITIAL_ON_SESSIONS), STARTINTERSTITIAL_VERSIONS);
+    NumberOfStartInterstitial =
+        QelCycleParser::InitCurrentVersionOnSession(part(INTERSTITIAL_ON_SESSIONS), STARTINTERSTITIAL_VERSIONS);
 }
 
 namespace {

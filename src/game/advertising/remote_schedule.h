@@ -24,9 +24,12 @@ struct QelMarkParser {
 
 /// Versions are numbered by their position.
 struct QelCycleParser {
-    static Ref<InterstitialData> Interstitial(std::string_view id, Ref<InterstitialData> fallback, const InterstitialList& entries);
-    static std::vector<InterstitialCyclesData> InitCycles(Ref<InterstitialData> fallback, const InterstitialList& entries, const Json& node);
-    static std::vector<StartInterstitialData> InitStartInterstitial(Ref<InterstitialData> fallback, const InterstitialList& entries, const Json& node);
+    static Ref<InterstitialData> Interstitial(std::string_view id, Ref<InterstitialData> fallback,
+                                              const InterstitialList& entries);
+    static std::vector<InterstitialCyclesData> InitCycles(Ref<InterstitialData> fallback,
+                                                          const InterstitialList& entries, const Json& node);
+    static std::vector<StartInterstitialData> InitStartInterstitial(Ref<InterstitialData> fallback,
+                                                                    const InterstitialList& entries, const Json& node);
     /// The version that each launch slot names under that key.
     static std::vector<int> InitCurrentVersionOnSession(const Json& node, std::string_view key);
 };

@@ -26,7 +26,9 @@ namespace {
 /// Opens its window for each request, for the whole run.
 class RewardBannerManager final : public Component {
 public:
-    static void Describe(Schema<RewardBannerManager>& schema) { schema.Field("interstitialWindow", &RewardBannerManager::interstitialWindow); }
+    static void Describe(Schema<RewardBannerManager>& schema) {
+        schema.Field("interstitialWindow", &RewardBannerManager::interstitialWindow);
+    }
 
 private:
     void OnEnable() override {

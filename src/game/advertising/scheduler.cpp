@@ -43,11 +43,13 @@ std::size_t InterstitialManager::SlotAmong(std::size_t count) {
 }
 
 InterstitialList InterstitialManager::InterstitialCycle() const {
-    return interstitialCyclesData.empty() ? InterstitialList() : interstitialCyclesData[InterstitialCycleConfigVersion()].interstitialData;
+    return interstitialCyclesData.empty() ? InterstitialList()
+                                          : interstitialCyclesData[InterstitialCycleConfigVersion()].interstitialData;
 }
 
 Ref<InterstitialData> InterstitialManager::StartInterstitial() const {
-    return startInterstitialData.empty() ? nullptr : startInterstitialData[StartInterstitialConfigVersion()].interstitialData;
+    return startInterstitialData.empty() ? nullptr
+                                         : startInterstitialData[StartInterstitialConfigVersion()].interstitialData;
 }
 
 void InterstitialManager::OnWake() {

@@ -43,8 +43,8 @@ private:
     std::vector<StartInterstitialData> startInterstitialData;
 };
 
-/// Decides which window opens when a placement asks for one: first the launch's start window, then its cycle. The source
-/// of its schedule stands on the same object.
+/// Decides which window opens when a placement asks for one: first the launch's start window, then its cycle. The
+/// source of its schedule stands on the same object.
 class InterstitialManager final : public Component {
 public:
     /// Runs the callback once the scheduler is ready, which may be now.

@@ -84,8 +84,7 @@ float PlayerPrefsHelper::GetFloat(std::string_view key, float defaultValue) {
 
 std::string PlayerPrefsHelper::GetString(std::string_view key, std::string_view defaultValue) {
     Migrate(key, &PreferenceStore::GetString);
-    return Read(key, std::string(defaultValue),
-                [](const std::string& text) { return std::optional(text); });
+    return Read(key, std::string(defaultValue), [](const std::string& text) { return std::optional(text); });
 }
 
 bool PlayerPrefsHelper::GetBool(std::string_view key) {
