@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/core/run.h"
 #include "engine/core/time.h"
+#include "support/time_zone.h"
 
 namespace engine {
 namespace {
@@ -13,15 +12,7 @@ namespace {
 /// Puts the device on the east coast of America, by a rule that needs no zone database.
 class DateTimeTest : public testing::Test {
 protected:
-    DateTimeTest() {
-        if (const char* zone = std::getenv("TZ")) {
-            usualZone = zone;
-        }
-        setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
-    }
-    ~DateTimeTest() override { usualZone ? setenv("TZ", usualZone->c_str(), 1) : unsetenv("TZ"); }
-
-    std::optional<std::string> usualZone;
+    testing_support::TimeZone zone{"EST5EDT,M3.2.0,M11.1.0"};
 };
 
 TEST_F(DateTimeTest, CountsFromYearOne) {
