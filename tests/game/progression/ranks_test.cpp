@@ -108,7 +108,7 @@ TEST_F(RanksTest, ThresholdsFollowTheDayAndMustBePassed) {
     Visit(wednesday);
     EXPECT_EQ(Week()->LastRankUpdateTime(), monday.AddDays(-7));
     run.Play("tap Ranks\nwait 0.3\nexpect text:silver/Threshold 140\nexpect text:TimeLeft/Value 4d 8h");
-    run.Play("expect text:Countdown Ranks get harder in 8h 39m 59s");
+    EXPECT_EQ(run.Read("text:Countdown"), "Ranks get harder in\n8h 39m 59s");
 
     for (const auto& [points, rank] : {std::pair{140, "bronze"}, {141, "silver"}, {9000, "gold"}, {0, "gold"}}) {
         Counter("parkourPoints")->SetValue(points);
@@ -172,6 +172,8 @@ TEST_F(RanksTest, AFailedGenerationKeepsTheOldTable) {
 }
 
 TEST_F(RanksTest, RivalsGainNothingFromTimeGoingBackAndNeverOverflow) {
+    Visit(wednesday);
+    // Generating them does not count as an update; the next visit does.
     Visit(wednesday);
     const std::string before = ReadDataFile("Users.json");
     Visit(wednesday.AddDays(-0.5));
