@@ -4,6 +4,9 @@
 
 namespace game {
 
+class CharacterParameterDataContainer;
+class SkillData;
+
 /// What jumps and rolls spend: from 0 to 1, refilled over game time.
 class Stamina final : public Component {
 public:
@@ -28,7 +31,9 @@ private:
     void OnStart() override;
     Routine Refill();
 
-    float skillValue = 1;
+    Ref<CharacterParameterDataContainer> container;
+    Ref<SkillData> skill;
+    float skillValue = 1;  // For an athlete without a container.
     float value = MAX_VALUE;
     float restoreSpeed = 0;
     RoutineHandle refill;
