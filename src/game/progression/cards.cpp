@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/foundation/player_prefs.h"
-#include "game/progression/profile.h"
+#include "game/progression/ranks/profile.h"
 
 namespace game {
 namespace {
@@ -48,9 +48,9 @@ public:
 
 private:
     void OnEnable() override {
-        const std::string id = previousRank->Data();
+        const std::string id = previousRank->Value();
         const Ref<RankData> rank = rankContainer->CurrentRank(id);
-        if (rank && rank->id == id) {
+        if (rank && rank->Id() == id) {
             cardContainer->Remove(rank);
         }
     }
@@ -102,7 +102,7 @@ void CardContainer::Add(Ref<RankData> rank, Ref<DataAsset> bonus) {
 }
 
 void CardContainer::Remove(Ref<RankData> rank) {
-    std::erase_if(card, [&](const CardItem& item) { return item.rank && item.rank->id == rank->id; });
+    std::erase_if(card, [&](const CardItem& item) { return item.rank && item.rank->Id() == rank->Id(); });
 }
 
 void AbstractCardItem::Describe(Schema<AbstractCardItem>& schema) {

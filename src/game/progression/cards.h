@@ -8,7 +8,7 @@
 
 #include "engine/render/picture.h"
 #include "game/prelude.h"
-#include "game/progression/ranks.h"
+#include "game/progression/ranks/ranks.h"
 
 namespace game {
 

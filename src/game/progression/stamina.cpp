@@ -58,7 +58,7 @@ class StaminaView final : public Component {
     bool FindPlayer() {
         for (const Ref<Stamina>& candidate : Scene::FindAll<Stamina>()) {
             const Ref<TeamController> team = candidate->Owner().Get<TeamController>();
-            if (!team || team->Player()) {
+            if (!team || team->player) {
                 stamina = candidate;
                 stamina->OnUpdateValue.Add(this, &StaminaView::UpdateView);
                 UpdateView(stamina->Value());
