@@ -154,7 +154,9 @@ private:
 /// Acts on every change of a stock, from its first frame until it is destroyed.
 class BoostController : public Component {
 public:
-    static void Describe(Schema<BoostController>& schema) { schema.Field("boosterData", &BoostController::boosterData); }
+    static void Describe(Schema<BoostController>& schema) {
+        schema.Field("boosterData", &BoostController::boosterData);
+    }
 
 protected:
     virtual void Boost(float seconds) = 0;

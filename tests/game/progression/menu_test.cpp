@@ -107,7 +107,7 @@ TEST_F(Menu, AnItemIsGrantedOnlyWhenItsPriceIsTakenAndIsNeverPaidTwice) {
 }
 
 TEST_F(Menu, TheSponsorPaysAtOnceAndThenOnceADayWithoutMakingUpForMissedDays) {
-    OpenAt("2026-03-07T12:00:00Z");
+    OpenAt("2026-03-02T12:00:00Z");
     Respect()->SetValue(500);
     Tap("Shop");
     Tap("Supplies");
@@ -115,13 +115,13 @@ TEST_F(Menu, TheSponsorPaysAtOnceAndThenOnceADayWithoutMakingUpForMissedDays) {
     EXPECT_EQ(Respect()->Value(), 150);
     EXPECT_THAT(run.Read("text:Sponsor/Owned/Label"), testing::StartsWith("00d 23h 59m"));
 
-    OpenAt("2026-03-08T11:00:00Z");
+    OpenAt("2026-03-03T11:00:00Z");
     EXPECT_EQ(Respect()->Value(), 150);
-    OpenAt("2026-03-12T12:00:00Z");
+    OpenAt("2026-03-07T12:00:00Z");
     EXPECT_EQ(Respect()->Value(), 300);
 
     // Due as a scene begins, when that scene's copies of the managers exist too.
-    DateTimePrefs::SetDateTime("StartDatesponsorPay", DateTime(2026, 3, 1));
+    DateTimePrefs::SetDateTime("StartDatesponsorPay", DateTime(2026, 2, 24));
     Open();
     Tap("Shop");
     EXPECT_LE(Respect()->Value(), 450);
