@@ -59,7 +59,7 @@ TEST_F(RanksTest, ThresholdsFollowTheDayAndMustBePassed) {
     Visit(wednesday);
     EXPECT_EQ(Week()->LastRankUpdateTime(), monday.AddDays(-7));
     run.Play("tap Ranks\nwait 0.3\nexpect text:silver/Threshold 140\nexpect text:TimeLeft/Value 4d 8h");
-    EXPECT_EQ(run.Read("text:Countdown"), "Ranks get harder in\n8h 39m 59s");
+    EXPECT_EQ(run.Read("text:Countdown"), "Ranks get harder in 8h 39m 59s");
 
     for (const auto& [points, rank] : {std::pair{140, "bronze"}, {141, "silver"}, {9000, "gold"}, {0, "gold"}}) {
         Counter("parkourPoints")->SetValue(points);
