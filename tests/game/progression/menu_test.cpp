@@ -6,6 +6,7 @@
 #include "game/gameflow/best_times.h"
 #include "game/gameflow/level_progress.h"
 #include "game/interface/windows/window_agregator.h"
+#include "game/progression/worn_cards.h"
 #include "game/services/server_clock.h"
 #include "support/test_run.h"
 
@@ -186,6 +187,27 @@ TEST_F(Menu, TheTournamentWaitsForTheOfferWhicheverOpensFirst) {
         EXPECT_EQ(run.Read("active:Tournament"), "false");
         EXPECT_EQ(run.Read("window"), "Pause");
     }
+}
+
+TEST_F(Menu, TheOfferStripsItsAthleteAndKeepsOnlyTheLastClothThatWasTriedOn) {
+    run.Write("offer.json", R"({"type": "HeadData", "assets": {
+        "cap": {"clothId": "cap", "slotId": "Head"}, "hat": {"clothId": "hat", "slotId": "Head"},
+        "worn": {"type": "CharacterClothContainer", "characterObject": "data/characters/suki", "clothes": ["#hat"]}}})");
+    run.Enter(R"({"template": "ui/canvas", "RowLayout": {},
+        "OfferContainersSetter": {"currentCharacterContainer": "data/characters/viewed",
+            "characterObject": "data/characters/suki", "characterClothContainers": ["offer/worn"]},
+        "OfferClothManager": {"currentCharacterContainer": "data/characters/viewed",
+            "characterClothContainers": ["offer/worn"], "clothCardClickHandlers": ["#Cap", "#Hat"]},
+        "children": [{"name": "Cap", "Image": {}, "ClothCardClickHandler": {"clothData": "offer/cap"}},
+                     {"name": "Hat", "Image": {}, "ClothCardClickHandler": {"clothData": "offer/hat"}}]})");
+    const auto worn = Content::Load<CharacterClothContainer>("offer/worn");
+    const auto hat = Content::Load<ClothData>("offer/hat");
+    EXPECT_TRUE(worn->Clothes().empty());
+    Tap("Cap");
+    Tap("Hat");
+    EXPECT_EQ(worn->Clothes(), std::vector{hat});
+    EXPECT_TRUE(worn->IsSaved(*hat));
+    EXPECT_FALSE(worn->IsSaved(*Content::Load<ClothData>("offer/cap")));
 }
 
 TEST_F(Menu, TheEndingCompletesTheMissionAndCanBeSkipped) {
