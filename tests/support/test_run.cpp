@@ -4,8 +4,6 @@
 
 #include <fstream>
 
-#include "support/loopback_server.h"
-
 namespace testing_support {
 namespace {
 
@@ -31,13 +29,6 @@ void TestRun::Write(const std::string& path, std::string_view text) const {
     const std::filesystem::path file = content.Path() / path;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
-}
-
-void TestRun::UseConfiguration(LoopbackServer& server, const std::string& document) const {
-    server.Serve("/api/v1/get-config", {.body = document});
-    Write("streaming/app_config.json", R"({"qel": {"main_qel_domain": ")" + server.Address() + R"(",
-        "reserve_qel_domain": "r", "options": [{"provider": "offers"}, {"provider": "balance"}]},
-        "build_params": {"build_type": "release", "inner_id": "i", "available_languages": []}})");
 }
 
 void TestRun::Enter(std::string_view objects) {
