@@ -3,6 +3,7 @@
 #include "engine/content/content.h"
 #include "engine/platform/data_folders.h"
 #include "engine/platform/files.h"
+#include "game/progression/cards.h"
 #include "game/progression/ranks/row_views.h"
 #include "game/progression/ranks/users.h"
 #include "support/test_run.h"
@@ -54,6 +55,57 @@ protected:
     TimeZone zone{"UTC0"};
     TestRun run;
 };
+
+class WeeksTest : public RanksTest, public testing::WithParamInterface<int> {
+protected:
+    DateTime Utc(DateTime local) const { return local - TimeSpan::FromHours(GetParam()); }
+
+    void RunUntilPromoted() {
+        for (int level = 0; level < 4 && Rank() == "bronze"; ++level) {
+            run.Play(fmt::format("level 7 {}\nautoplay 90\nuntil 3 window Win\nwait 3", level));
+        }
+        run.Play("expect active:RankUp true\nexpect text:Standing/Rank SILVER");
+    }
+
+    // The variable counts hours westwards.
+    TimeZone playersZone{fmt::format("ZONE{}", -GetParam()).c_str()};
+};
+
+TEST_P(WeeksTest, EachPromotesEndsOnceAndPaysOnce) {
+    constexpr int kSilverReward = 150;
+    const TimeSpan minute = TimeSpan::FromMinutes(1);
+    Visit(Utc(monday.AddDays(-7) + TimeSpan::FromHours(12)));
+    for (int week = 0; week < 3; ++week) {
+        SCOPED_TRACE(week);
+        const DateTime end = monday.AddDays(7 * week);
+        ASSERT_EQ(Week()->Value(), end);
+        ASSERT_EQ(Rank(), "bronze");
+        RunUntilPromoted();
+
+        Visit(Utc(end - minute));
+        run.Play("expect window Main");
+        const int respect = Counter("respect")->Value();
+        const int bestRival = StoredTable().rows.at(0).CurrentParkourPoint();
+
+        // Quitting with the reward on screen keeps it.
+        Visit(Utc(end + minute));
+        Visit(Utc(end + minute + minute));
+        run.Play("expect window RankReward\ntap Claim\nuntil 2 window Tournament");
+        EXPECT_LT(StoredTable().rows.at(0).CurrentParkourPoint(), bestRival / 2);
+        run.Play("expect pref:ProfileDataPreviousRank silver\nexpect counter:ParkourPoints 0\nexpect pref:RankShift 0");
+
+        for (const int hours : {1, 9, 11}) {
+            Visit(Utc(end + TimeSpan::FromHours(hours)));
+            run.Play("expect window Main");
+        }
+        EXPECT_EQ(Counter("respect")->Value(), respect + kSilverReward);
+        EXPECT_EQ(Content::Load<CardContainer>("data/cards/ownedClothes")->Card().size(), 1U);
+        EXPECT_EQ(Content::Load<CardContainer>("data/cards/ownedSkills")->Card().size(), 2U);
+    }
+    EXPECT_EQ(run.TakeErrors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(HoursEastOfUtc, WeeksTest, testing::Values(-8, 10));
 
 TEST_F(RanksTest, ThresholdsFollowTheDayAndMustBePassed) {
     Visit(wednesday);
