@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/content/content_files.h"
 #include "engine/content/tree_loader.h"
 #include "engine/core/log.h"
@@ -97,6 +99,21 @@ Object* Library::Resolve(const Json& reference, const WantedType& wanted, ReadCo
         Log::Error(error.what());
         return nullptr;
     }
+}
+
+void Library::TieTo(const Object& asset, const Object& holder) {
+    const auto isAsset = [&](const Entry& entry) { return entry.object.get() == &asset; };
+    std::find_if(entries.rbegin(), entries.rend(), isAsset)->holder = holder.Life();
+}
+
+void Library::DropOrphans() {
+    std::erase_if(entries, [this](const Entry& entry) {
+        const bool isOrphan = entry.holder.Bound() && !entry.holder.Alive();
+        if (isOrphan) {
+            byKey.erase(entry.key);
+        }
+        return isOrphan;
+    });
 }
 
 const Json* Library::Document(const std::string& path) {

@@ -18,6 +18,11 @@ public:
     /// Follows a path, or makes the asset that is written in its place. See ReadContext::Resolve.
     Object* Resolve(const Json& reference, const WantedType& wanted, ReadContext& context);
 
+    /// Has an asset that was written in an object's field last no longer than the scene in which that object ends.
+    void TieTo(const Object& asset, const Object& holder);
+    /// Destroys the assets whose holders are gone. Not during a load.
+    void DropOrphans();
+
     /// The parsed file at `path` + ".json"; null when there is none.
     const Json* Document(const std::string& path);
     /// The "assets" of that file, if it is a collection.
@@ -34,6 +39,7 @@ private:
     struct Entry {
         std::string key;
         std::unique_ptr<Object> object;
+        Lifetime holder = {};  // Unbound for all that lives as long as the run.
     };
 
     Object* FindAuthored(const std::string& path);

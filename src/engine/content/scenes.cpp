@@ -95,6 +95,7 @@ private:
             return;
         }
         Scene::Clear();
+        Service<Library>().DropOrphans();
         activeName = load.build.Name();
         Scene::Populate(load.build.Objects());
         Scenes::onLoaded(activeName);

@@ -86,7 +86,12 @@ void TreeLoader::ReadFields() {
 Object* TreeLoader::Resolve(const Json& reference, const WantedType& wanted) {
     const std::string_view text = reference.IsString() ? std::string_view(reference.AsString()) : "";
     if (!text.starts_with('#') && !text.starts_with('.')) {
-        return Service<Library>().Resolve(reference, wanted, *this);
+        Object* asset = Service<Library>().Resolve(reference, wanted, *this);
+        if (reference.IsObject()) {
+            // It is made anew whenever this tree is loaded, so it cannot stay for the whole run.
+            Service<Library>().TieTo(*asset, *nodes[current].object);
+        }
+        return asset;
     }
     const std::size_t colon = text.find(':');
     const std::string_view path = text.substr(0, colon);

@@ -25,13 +25,15 @@ void LoadingController::OnEnable() {
         chosen = noAds->IsBought() ? startScene : offerScene;
     }
     const LoadProgress progress = WhileAlive([this](float done) { onLoadingProgress(done); });
-    const LoadCallback enter = WhileAlive(
-        [progress, name = chosen->SceneName()] { SceneLoaderManager::Instance()->LoadScene(name, progress, {}); });
+    const LoadCallback fail = WhileAlive([this] { onLoadFailed(); });
+    // A scene that loads takes this screen's place, so to be alive at the end of the load is to have failed.
+    const LoadCallback enter = WhileAlive([progress, fail, name = chosen->SceneName()] {
+        SceneLoaderManager::Instance()->LoadScene(name, progress, fail);
+    });
     if (chosen == offerScene) {
         enter();
     } else {
-        AssetBundleLoaderManager::Instance()->LoadScene(chosen, progress, enter,
-                                                        WhileAlive([this] { onLoadFailed(); }));
+        AssetBundleLoaderManager::Instance()->LoadScene(chosen, progress, enter, fail);
     }
 }
 
