@@ -91,6 +91,7 @@ TEST_P(WeeksTest, EachPromotesEndsOnceAndPaysOnce) {
         Visit(Utc(end + minute));
         Visit(Utc(end + minute + minute));
         run.Play("expect window RankReward\ntap Claim\nuntil 2 window Tournament");
+        EXPECT_EQ(Content::Load<CardContainer>("data/cards/ownedSkills")->Card().size(), 2U);
         EXPECT_LT(StoredTable().rows.at(0).CurrentParkourPoint(), bestRival / 2);
         run.Play("expect pref:ProfileDataPreviousRank silver\nexpect counter:ParkourPoints 0\nexpect pref:RankShift 0");
 
@@ -100,7 +101,6 @@ TEST_P(WeeksTest, EachPromotesEndsOnceAndPaysOnce) {
         }
         EXPECT_EQ(Counter("respect")->Value(), respect + kSilverReward);
         EXPECT_EQ(Content::Load<CardContainer>("data/cards/ownedClothes")->Card().size(), 1U);
-        EXPECT_EQ(Content::Load<CardContainer>("data/cards/ownedSkills")->Card().size(), 2U);
     }
     EXPECT_EQ(run.TakeErrors(), "");
 }
@@ -127,6 +127,37 @@ TEST_F(RanksTest, TheTournamentAddsItsPrizeAndClaimTakesNoSecondTap) {
     run.Play("tap Claim");
     EXPECT_EQ(run.Read("buttons").find("Claim"), std::string::npos);
     run.Play("wait 1\nexpect window Tournament\nexpect active:Enter true\nexpect counter:Respect 125");
+    EXPECT_EQ(run.TakeErrors(), "");
+}
+
+TEST_F(RanksTest, AJumpCardThatIsWonAndWornMakesTheJumpHigher) {
+    const auto jumpHeight = [this] {
+        run.Play("level 7 0\nwait 6");
+        const Ref<SceneObject> athlete = Scene::FindTagged("Player");
+        const float ground = athlete->Position().y;
+        float top = ground;
+        run.Play("press jump");
+        run.WaitUntil(1, [&] {
+            top = std::max(top, athlete->Position().y);
+            return false;
+        });
+        run.Play("release jump");
+        return top - ground;
+    };
+    Visit(wednesday);
+    const float plain = jumpHeight();
+    EXPECT_GT(plain, 1);
+    Counter("parkourPoints")->SetValue(150);
+    Visit(wednesday);
+    Visit(monday);
+    run.Play("tap Claim\nwait 1\ntap Later\nwait 0.3\ntap Skills\nwait 0.3\ntap Free/jump1\naudit");
+
+    Visit(monday);
+    EXPECT_GT(jumpHeight(), plain + 0.03f);
+
+    Visit(monday);
+    run.Play("tap Skills\nwait 0.3\ntap Worn/jump1");
+    EXPECT_NEAR(jumpHeight(), plain, 0.01f);
     EXPECT_EQ(run.TakeErrors(), "");
 }
 
