@@ -136,12 +136,13 @@ TEST_F(RanksTest, AJumpCardThatIsWonAndWornMakesTheJumpHigher) {
         const Ref<SceneObject> athlete = Scene::FindTagged("Player");
         const float ground = athlete->Position().y;
         float top = ground;
-        run.Play("press jump");
+        // A jump on the spot is only a clip.
+        run.Play("stick 0 1\nwait 0.5\npress jump");
         run.WaitUntil(1, [&] {
             top = std::max(top, athlete->Position().y);
             return false;
         });
-        run.Play("release jump");
+        run.Play("release jump\nstick 0 0");
         return top - ground;
     };
     Visit(wednesday);
