@@ -19,6 +19,7 @@ void DrawLevel(benchmark::State& state, const std::string& level) {
     }
 }
 // From these starts the most is in view.
+BENCHMARK_CAPTURE(DrawLevel, Tutorial, "0 0")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
 BENCHMARK_CAPTURE(DrawLevel, Harbour, "7 0")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
 BENCHMARK_CAPTURE(DrawLevel, Skyline, "8 2")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
 
