@@ -1,11 +1,5 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <deque>
 
 #include "app/build_info.h"
 #include "app/main_loop.h"
@@ -20,13 +14,14 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/video/video_player.h"
+#include "support/real_window.h"
 #include "support/test_run.h"
 
 namespace {
 
 using namespace engine;
+using namespace testing_support;
 
 /// Follows the navigation path to its goal while the stick is pushed forward.
 class SampleWalker final : public Component {
@@ -76,7 +71,7 @@ SceneObject& Named(const char* name) {
 }
 
 TEST(Sample, AllDevicesWorkTogether) {
-    testing_support::TestRun run(WithSample());
+    TestRun run(WithSample());
     run.Play("debuglines on\nopen Sample\ndrag Stick 0 120 1\naudit");
     const std::string picture = testing::TempDir() + "ledgeline-sample.png";
     run.Play("screenshot " + picture);
@@ -88,85 +83,6 @@ TEST(Sample, AllDevicesWorkTogether) {
     EXPECT_GT(Named("Crate").Position().y, -0.1f);
     run.Play("expect heard:menu true\nuntil 4 video 4");
     EXPECT_EQ(run.ErrorCount(), 0) << run.TakeErrors();
-}
-
-/// An X server of the test's own, which is the process's display while it lives.
-class VirtualScreen {
-public:
-    VirtualScreen() {
-        std::array<int, 2> ends{};
-        EXPECT_EQ(pipe(ends.data()), 0);
-        const std::string reportTo = std::to_string(ends[1]);
-        server = fork();
-        if (server == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", "-displayfd", reportTo.c_str(), "-screen", "0", "1280x720x24", "-noreset", nullptr);
-            _exit(EXIT_FAILURE);
-        }
-        close(ends[1]);
-        std::string display = ":";
-        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) {
-            display += digit;
-        }
-        close(ends[0]);
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("ALSOFT_DRIVERS", "null", 1);
-    }
-
-    ~VirtualScreen() {
-        unsetenv("DISPLAY");
-        unsetenv("SDL_VIDEODRIVER");
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
-    }
-
-private:
-    pid_t server;
-};
-
-/// A person at the window: sends each step's events through the X server, and waits for what they should bring about.
-class Visitor final : public Component {
-public:
-    struct Step {
-        std::function<std::string()> events;
-        std::function<bool()> outcome;
-    };
-
-    std::deque<Step> steps;
-
-private:
-    void OnFrame() override {
-        constexpr double kPatience = 60;
-        if (steps.empty()) {
-            raise(SIGTERM);  // Arrives as the request to close the window.
-        } else if (sent.empty()) {
-            sent = "xdotool " + steps.front().events();
-            deadline = Time::RealNow() + kPatience;
-            EXPECT_EQ(std::system(sent.c_str()), 0) << sent;
-        } else if (steps.front().outcome()) {
-            steps.pop_front();
-            sent.clear();
-        } else if (Time::RealNow() > deadline) {
-            ADD_FAILURE() << "Nothing came of: " << sent;
-            Application::Quit(EXIT_FAILURE);
-        }
-    }
-
-    std::string sent;
-    double deadline = 0;
-};
-
-std::function<std::string()> Sending(const char* events) {
-    return [events] { return events; };
-}
-
-/// For a window in the corner of the screen.
-std::function<std::string()> Clicking(const char* name) {
-    return [name] {
-        const glm::ivec2 centre = Named(name).TransformPoint({RectTransform::Of(Named(name)).LocalRect().Centre(), 0});
-        return fmt::format("mousemove {} {} click 1", centre.x, Screen::Size().y - centre.y);
-    };
 }
 
 TEST(Sample, TheRealWindowAnswersToKeysAndMouse) {

@@ -1,0 +1,75 @@
+#include "support/real_window.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/render/screen.h"
+#include "engine/scene/engine.h"
+#include "playtest/interface_view.h"
+
+namespace testing_support {
+
+using namespace engine;
+
+VirtualScreen::VirtualScreen() {
+    std::array<int, 2> ends{};
+    EXPECT_EQ(pipe(ends.data()), 0);
+    const std::string reportTo = std::to_string(ends[1]);
+    server = fork();
+    if (server == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        execlp("Xvfb", "Xvfb", "-displayfd", reportTo.c_str(), "-screen", "0", "1280x720x24", "-noreset", nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+    std::string display = ":";
+    for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) {
+        display += digit;
+    }
+    close(ends[0]);
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+}
+
+VirtualScreen::~VirtualScreen() {
+    unsetenv("DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+}
+
+void Visitor::OnFrame() {
+    constexpr double kPatience = 60;
+    if (steps.empty()) {
+        raise(SIGTERM);  // Arrives as the request to close the window.
+    } else if (deadline > 0 && Time::RealNow() > deadline) {
+        ADD_FAILURE() << "Nothing came of: " << sent;
+        Application::Quit(EXIT_FAILURE);
+    } else if (sent.empty()) {
+        deadline = deadline > 0 ? deadline : Time::RealNow() + kPatience;
+        sent = "xdotool " + steps.front().events();
+        EXPECT_EQ(std::system(sent.c_str()), 0) << sent;
+    } else if (steps.front().outcome()) {
+        steps.pop_front();
+        sent.clear();
+        deadline = 0;
+    }
+}
+
+Visitor::Events Sending(const char* events) {
+    return [events] { return events; };
+}
+
+Visitor::Events Clicking(const char* name) {
+    return [name] {
+        const glm::ivec2 centre = playtest::CentreOf(*playtest::FindReachable(name));
+        return fmt::format("mousemove {} {} click 1", centre.x, Screen::Size().y - centre.y);
+    };
+}
+
+}  // namespace testing_support

@@ -1,0 +1,109 @@
+// The shipped game in a real window, in real time, worked through the X server.
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <thread>
+
+#include "app/main_loop.h"
+#include "engine/content/scenes.h"
+#include "engine/render/camera.h"
+#include "game/controller/third_person_system.h"
+#include "playtest/interface_view.h"
+#include "support/real_window.h"
+#include "support/test_run.h"
+
+namespace {
+
+using namespace engine;
+using namespace testing_support;
+
+constexpr const char* kIntoTheCorner = "search --sync --name Ledgeline windowmove %1 0 0 windowfocus --sync %1";
+
+/// Holds once the control has been within reach for long enough that its window has come to rest.
+std::function<bool()> Offers(const char* name) {
+    return [name, seconds = 0.0]() mutable {
+        const auto named = [&](const Ref<SceneObject>& control) { return playtest::IsCalled(*control, name); };
+        seconds = std::ranges::any_of(playtest::TappableControls(), named) ? seconds + Time::RealDelta() : 0;
+        return seconds > 1;
+    };
+}
+
+Ref<game::ThirdPersonSystem> Athlete() {
+    return Scene::Find<game::ThirdPersonSystem>();
+}
+
+TEST(Window, ANewPlayerReachesALessonAndRunsByKeyboardAndMouse) {
+    const VirtualScreen screen;
+    const playtest::TemporaryFolder profile;
+    RunOptions options = app::ShippedOptions();
+    options.profile = profile.Path();
+    options.simulated = false;
+    options.screenWidth = 640;
+    options.screenHeight = 360;
+    Engine engine(options);
+    Scenes::Load(0);
+    engine.RunFrame(0);
+
+    Vec3 before{};
+    const auto noting = [&](const char* events, std::function<Vec3()> what) {
+        return [&before, events, what] {
+            before = what();
+            return events;
+        };
+    };
+    const auto feet = [] { return Athlete()->Owner().Position(); };
+    const auto view = [] { return Camera::Main()->Owner().Forward(); };
+
+    const Ref<SceneObject> visitor = SceneObject::Create("Visitor");
+    visitor->KeepAcrossScenes();
+    visitor->Add<Visitor>()->steps = {
+        {Sending(kIntoTheCorner), Offers("AcceptPolicy")},
+        {Clicking("AcceptPolicy"), Offers("LeaveOffer")},
+        {Clicking("LeaveOffer"), Offers("School")},
+        {Clicking("School"), Offers("lesson1/Foot/Play")},
+        {Clicking("lesson1/Foot/Play"), Offers("Begin")},
+        {Clicking("Begin"), Offers("PauseButton")},
+        {noting("keydown w", feet), [&] { return glm::distance(feet(), before) > 3; }},
+        {noting("keyup w keydown space", feet), [&] { return feet().y > before.y + 0.3f; }},
+        {noting("keyup space mousemove 400 150 mousedown 1 sleep 0.2 mousemove 520 150", view),
+         [&] { return glm::dot(view(), before) < 0.99f; }},
+        {[] { return "mouseup 1 " + Clicking("PauseButton")(); }, Offers("Resume")},
+    };
+    EXPECT_EQ(app::RunInWindow(engine), 0);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST(Window, TheProgramTakesAClickAndLeavesASaveBehind) {
+    const playtest::TemporaryFolder profile;
+    std::string click;
+    {
+        TestRun rehearsal;
+        rehearsal.Play("resize 640 360\nboot\nwait 1");
+        click = fmt::format("xdotool {} {}", kIntoTheCorner, Clicking("AcceptPolicy")());
+    }
+    const auto accepted = [&] {
+        std::ifstream save(profile.Path() / "preferences");
+        return std::string(std::istreambuf_iterator<char>(save), {}).find("consent.base") != std::string::npos;
+    };
+
+    const VirtualScreen screen;
+    const std::array<const char*, 6> arguments{LEDGELINE_PROGRAM, "--size", "640x360", "--profile", profile.Path().c_str()};
+    pid_t game = 0;
+    ASSERT_EQ(posix_spawn(&game, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments.data()), environ), 0);
+    for (int attempt = 0; attempt < 60 && !accepted(); ++attempt) {
+        EXPECT_EQ(std::system(("timeout 60 " + click).c_str()), 0);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    kill(game, SIGTERM);
+    int status = -1;
+    waitpid(game, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(accepted());
+}
+
+}  // namespace
