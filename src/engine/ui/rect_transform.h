@@ -52,6 +52,7 @@ public:
     void SetAnchors(Anchor value);
     /// The point about which it turns and scales, in fractions of itself; unless authored, the middle of its anchors.
     Vec2 Pivot() const { return pivot.value_or(Anchors().Middle()); }
+    void SetPivot(Vec2 value) { pivot = value; }
 
     /// Of the pivot, from the anchors.
     Vec2 AnchoredPosition();
