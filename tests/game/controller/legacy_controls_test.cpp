@@ -21,7 +21,7 @@ TEST_F(LegacyControls, AJoystickMovesTheCharacterThatItsControllerFinds) {
     };
     run.RunFrames(2);
     EXPECT_EQ(moveAfter(FingerPhase::Began, {50, 0}), Vec3(0.5f, 0, 0));
-    EXPECT_EQ(moveAfter(FingerPhase::Moved, {0, 200}), Vec3(0, -1, 0));
+    EXPECT_EQ(moveAfter(FingerPhase::Held, {0, 200}), Vec3(0, -1, 0));
     EXPECT_EQ(moveAfter(FingerPhase::Ended, {0, 200}), Vec3(0));
     EXPECT_EQ(run.TakeErrors(), "");
 }
