@@ -93,7 +93,9 @@ void InterfaceTree::Collect(SceneObject& object, std::size_t parent) {
         Note(node, object.ComponentAt(component));
     }
     if (parent != kNoParent) {
-        nodes[parent].children.push_back(node.transform);
+        if (!node.transform->floats) {
+            nodes[parent].children.push_back(node.transform);
+        }
     }
     for (int child = 0; child < object.ChildCount(); ++child) {
         if (object.Child(child).ActiveSelf() && !object.Child(child).Get<Canvas>()) {

@@ -64,6 +64,7 @@ void RectTransform::Describe(Schema<RectTransform>& schema) {
     schema.Field("size", &RectTransform::size);
     schema.Field("margin", &RectTransform::margin);
     schema.Field("fit", &RectTransform::fit);
+    schema.Field("floats", &RectTransform::floats);
     schema.Operation("SetAnchoredPosition", &RectTransform::SetAnchoredPosition);
     schema.Operation("SetSizeDelta", &RectTransform::SetSizeDelta);
 }

@@ -102,6 +102,7 @@ private:
     Vec2 size{0};
     Insets margin;
     ContentFit fit = ContentFit::None;
+    bool floats = false;  // Left out of its parent's row, column or grid.
 
     Vec2 contentSize{0};
     std::optional<Rect> slot;

@@ -144,10 +144,43 @@ public:
     }
 
     bool Exist() const override { return Item->Value() < requiredEnergy; }
+    void Spend() { Item->SetValue(Item->Value() - requiredEnergy); }
+    Event<int>& OnChange() { return Item->onChange; }
 
 private:
     Ref<GamePointData> Item;
     int requiredEnergy = 20;
+};
+
+/// Shows a cover for as long as its blocker exists.
+class EnergyGate final : public Component {
+public:
+    static void Describe(Schema<EnergyGate>& schema) {
+        schema.Field("blocker", &EnergyGate::blocker);
+        schema.Field("cover", &EnergyGate::cover);
+    }
+
+private:
+    void OnEnable() override {
+        Refresh();
+        Listen(blocker->OnChange(), [this] { Refresh(); });
+    }
+
+    void Refresh() { cover->SetActive(blocker->Exist()); }
+
+    Ref<EnergyBlocker> blocker;
+    Ref<SceneObject> cover;
+};
+
+/// Spends what its blocker requires as a level begins, so that a load that fails costs nothing.
+class EnergyFare final : public Component {
+public:
+    static void Describe(Schema<EnergyFare>& schema) { schema.Field("blocker", &EnergyFare::blocker); }
+
+private:
+    void OnStart() override { blocker->Spend(); }
+
+    Ref<EnergyBlocker> blocker;
 };
 
 /// Shows one object if the current level costs energy, and another if it is free.
@@ -171,7 +204,7 @@ private:
     std::vector<Ref<LevelsInfo>> noEnergyLevels;
 };
 
-const Registration<TimersController, EnergyController, EnergyBlocker, EnergyView> registration;
+const Registration<TimersController, EnergyController, EnergyBlocker, EnergyGate, EnergyFare, EnergyView> registration;
 
 }  // namespace
 }  // namespace game
