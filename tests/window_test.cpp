@@ -37,7 +37,7 @@ Ref<game::ThirdPersonSystem> Athlete() {
     return Scene::Find<game::ThirdPersonSystem>();
 }
 
-TEST(Window, ANewPlayerReachesALessonAndRunsByKeyboardAndMouse) {
+TEST(Window, ANewPlayerReachesTheTutorialAndRunsByKeyboardAndMouse) {
     const VirtualScreen screen;
     const playtest::TemporaryFolder profile;
     RunOptions options = app::ShippedOptions();
@@ -64,10 +64,8 @@ TEST(Window, ANewPlayerReachesALessonAndRunsByKeyboardAndMouse) {
     visitor->Add<Visitor>()->steps = {
         {Sending(kIntoTheCorner), Offers("AcceptPolicy")},
         {Clicking("AcceptPolicy"), Offers("LeaveOffer")},
-        {Clicking("LeaveOffer"), Offers("School")},
-        {Clicking("School"), Offers("lesson1/Foot/Play")},
-        {Clicking("lesson1/Foot/Play"), Offers("Begin")},
-        {Clicking("Begin"), Offers("PauseButton")},
+        {Clicking("LeaveOffer"), Offers("Continue")},
+        {Clicking("Continue"), Offers("PauseButton")},
         {noting("keydown w", feet), [&] { return glm::distance(feet(), before) > 3; }},
         {noting("keyup w keydown space", feet), [&] { return feet().y > before.y + 0.3f; }},
         {noting("keyup space mousemove 400 150 mousedown 1 sleep 0.2 mousemove 520 150", view),
@@ -92,9 +90,11 @@ TEST(Window, TheProgramTakesAClickAndLeavesASaveBehind) {
     };
 
     const VirtualScreen screen;
-    const std::array<const char*, 6> arguments{LEDGELINE_PROGRAM, "--size", "640x360", "--profile", profile.Path().c_str()};
+    const std::array<const char*, 6> arguments{LEDGELINE_PROGRAM, "--size", "640x360", "--profile",
+                                               profile.Path().c_str()};
     pid_t game = 0;
-    ASSERT_EQ(posix_spawn(&game, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments.data()), environ), 0);
+    ASSERT_EQ(posix_spawn(&game, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments.data()), environ),
+              0);
     for (int attempt = 0; attempt < 60 && !accepted(); ++attempt) {
         EXPECT_EQ(std::system(("timeout 60 " + click).c_str()), 0);
         std::this_thread::sleep_for(std::chrono::seconds(1));

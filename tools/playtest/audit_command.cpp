@@ -4,6 +4,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/interface_tree.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -24,6 +25,10 @@ public:
         const Ref<game::WindowAgregator> hub = Scene::Find<game::WindowAgregator>();
         topWindow = hub ? hub->TopWindow() : nullptr;
         for (const InterfaceTree::Shown& element : Service<InterfaceTree>().VisibleElements()) {
+            if (const Ref<Image> image = element.object->Get<Image>();
+                image && image->Color().a == 1 && !image->Sprite()) {
+                ForgetTextsUnder(Transformed(element.rect, element.object->WorldMatrix()));
+            }
             const Ref<Text> text = element.object->Get<Text>();
             if (text && text->Enabled() && text->Color().a > 0 && !text->Value().empty()) {
                 CheckText(*text, element);
@@ -40,6 +45,11 @@ private:
         Ref<SceneObject> object;
         Rect pixels;
     };
+
+    /// What a plate hides altogether cannot be seen to overlap what is written on the plate.
+    void ForgetTextsUnder(const Rect& plate) {
+        std::erase_if(texts, [&](const Placed& text) { return text.pixels.Intersection(plate) == text.pixels; });
+    }
 
     void CheckText(Text& text, const InterfaceTree::Shown& element) {
         const std::string about = fmt::format("{} (\"{}\")", element.object->Path(), text.PlainText());

@@ -19,7 +19,9 @@ public:
         schema.Field("PressedColor", &MobileButton::PressedColor);
     }
 
-    void SetInputManager(const ControllerInputManager& manager) { m_Button = manager.GetInputReference(m_InputReference); }
+    void SetInputManager(const ControllerInputManager& manager) {
+        m_Button = manager.GetInputReference(m_InputReference);
+    }
 
 private:
     void OnPointerDown(const PointerEvent&) override { pressing = true; }

@@ -78,8 +78,12 @@ TEST_F(Supplies, EnergyRunsOutBarsALevelAndComesBackAcrossLaunches) {
     LaunchAt("10:02:00");
     EXPECT_THAT(run.Read("buttons"), testing::Not(testing::HasSubstr("Continue")));
     run.Play("until 30 counter:PlayerEnergy 5\nwait 0.1\ntap Continue\nuntil 9 scene Harbour\nwait 1");
-    for (const auto& [time, energy] : {std::pair{"10:03:00", "0"}, {"10:05:00", "5"}, {"10:05:30", "5"},
-                                       {"10:11:00", "20"}, {"10:25:00", "55"}, {"12:00:00", "60"}}) {
+    for (const auto& [time, energy] : {std::pair{"10:03:00", "0"},
+                                       {"10:05:00", "5"},
+                                       {"10:05:30", "5"},
+                                       {"10:11:00", "20"},
+                                       {"10:25:00", "55"},
+                                       {"12:00:00", "60"}}) {
         LaunchAt(time);
         EXPECT_EQ(run.Read("counter:PlayerEnergy"), energy) << time;
     }
