@@ -130,6 +130,38 @@ TEST_F(RanksTest, TheTournamentAddsItsPrizeAndClaimTakesNoSecondTap) {
     EXPECT_EQ(run.TakeErrors(), "");
 }
 
+TEST_F(RanksTest, AJumpCardThatIsWonAndWornMakesTheJumpHigher) {
+    const auto jumpHeight = [this] {
+        run.Play("level 7 0\nwait 6");
+        const Ref<SceneObject> athlete = Scene::FindTagged("Player");
+        const float ground = athlete->Position().y;
+        float top = ground;
+        // A jump on the spot is only a clip.
+        run.Play("stick 0 1\nwait 0.5\npress jump");
+        run.WaitUntil(1, [&] {
+            top = std::max(top, athlete->Position().y);
+            return false;
+        });
+        run.Play("release jump\nstick 0 0");
+        return top - ground;
+    };
+    Visit(wednesday);
+    const float plain = jumpHeight();
+    EXPECT_GT(plain, 1);
+    Counter("parkourPoints")->SetValue(150);
+    Visit(wednesday);
+    Visit(monday);
+    run.Play("tap Claim\nwait 1\ntap Later\nwait 0.3\ntap Skills\nwait 0.3\ntap Free/jump1\naudit");
+
+    Visit(monday);
+    EXPECT_GT(jumpHeight(), plain + 0.03f);
+
+    Visit(monday);
+    run.Play("tap Skills\nwait 0.3\ntap Worn/jump1");
+    EXPECT_NEAR(jumpHeight(), plain, 0.01f);
+    EXPECT_EQ(run.TakeErrors(), "");
+}
+
 TEST_F(RanksTest, TheBoardShowsTheNearestRivalsInOrder) {
     Visit(wednesday);
     WriteDataFile("Users.json", R"({"LeaderBoardProfileData": [
