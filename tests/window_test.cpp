@@ -67,9 +67,9 @@ TEST(Window, ANewPlayerReachesTheTutorialAndRunsByKeyboardAndMouse) {
         {Clicking("LeaveOffer"), Offers("Continue")},
         {Clicking("Continue"), Offers("PauseButton")},
         {noting("keydown w", feet), [&] { return glm::distance(feet(), before) > 3; }},
-        {noting("keyup w keydown space", feet), [&] { return feet().y > before.y + 0.3f; }},
-        {noting("keyup space mousemove 400 150 mousedown 1 sleep 0.2 mousemove 520 150", view),
-         [&] { return glm::dot(view(), before) < 0.99f; }},
+        {noting("keydown space", feet), [&] { return feet().y > before.y + 0.3f; }},
+        {Sending("keyup w keyup space mousemove 360 150 mousedown 1"), Offers("PauseButton")},
+        {noting("mousemove 560 150", view), [&] { return glm::dot(view(), before) < 0.99f; }},
         {[] { return "mouseup 1 " + Clicking("PauseButton")(); }, Offers("Resume")},
     };
     EXPECT_EQ(app::RunInWindow(engine), 0);
