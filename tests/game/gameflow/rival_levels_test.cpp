@@ -20,6 +20,7 @@ TEST_P(RivalLevel, TheRivalBeatsAPlayerWhoStandsStillButNotOneWhoRuns) {
 }
 
 const auto kSeeds = testing::Range(1, 11);
+INSTANTIATE_TEST_SUITE_P(OldTown, RivalLevel, testing::Combine(testing::Values("6 3"), kSeeds));
 INSTANTIATE_TEST_SUITE_P(Docks, RivalLevel, testing::Combine(testing::Values("7 2"), kSeeds));
 INSTANTIATE_TEST_SUITE_P(Skyline, RivalLevel, testing::Combine(testing::Values("8 2"), kSeeds));
 
