@@ -76,15 +76,21 @@ public:
         schema.Field("simulationWindow", &KuvosystemAdsWindow::simulationWindow);
         schema.Field("window", &KuvosystemAdsWindow::window);
         schema.Operation("CloseAction", &KuvosystemAdsWindow::OnClose);
+        schema.Operation("Subscribe", &KuvosystemAdsWindow::KeepListening);
+        schema.Operation("Unsubscribe", &KuvosystemAdsWindow::KeepListening);
     }
 
 private:
+    /// Content has no say in this window's listening, which follows its being enabled.
+    void KeepListening() {}
+
     void OnEnable() override {
         KuvosystemAd::OnEnable();
         if (simulationWindow) {
             simulationWindow->SetActive(false);
         }
         if (TryShow()) {
+            // The content brings its own sound.
             AudioListenerPause();
         } else {
             CallAfter(kCloseWithoutContentDelay, [this] { OnClose(); });
@@ -113,6 +119,11 @@ public:
         schema.Field("simulationWindow", &ExampleAdsWindow::simulationWindow);
         schema.Field("interstitialData", &ExampleAdsWindow::interstitialData);
         schema.Field("videoBannerKey", &ExampleAdsWindow::videoBannerKey);
+        schema.Operation("ShowInterstitial", &ExampleAdsWindow::ShowInterstitial);
+        schema.Operation("CloseWindow", &ExampleAdsWindow::CloseWindow);
+        schema.Operation("CloseWithoutAddTime", &ExampleAdsWindow::CloseWithoutAddTime);
+        schema.Operation("Subscribe", &ExampleAdsWindow::Subscribe);
+        schema.Operation("Unsubscribe", &ExampleAdsWindow::Unsubscribe);
     }
 
 private:
@@ -132,11 +143,13 @@ private:
         showing.Cancel();
     }
 
+    bool TryShow() const { return RequestContent(videoBannerKey); }
+
     void ShowInterstitial() {
         if (simulationWindow) {
             simulationWindow->SetActive(false);
         }
-        if (!RequestContent(videoBannerKey)) {
+        if (!TryShow()) {
             CallAfter(kCloseWithoutContentDelay, [this] { CloseWithoutAddTime(); });
         }
     }
@@ -145,8 +158,10 @@ private:
         // Both: left listening for the next content to appear, it would silence the game and never undo that.
         Unsubscribe();
         AudioListenerUnPause();
-        CloseWithCooldown(interstitialData);
+        CloseWindow();
     }
+
+    void CloseWindow() { CloseWithCooldown(interstitialData); }
 
     void CloseWithoutAddTime() {
         interstitialData->interstitialWindow->ActivateInterstitialWindow(false);
