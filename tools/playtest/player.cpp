@@ -38,7 +38,7 @@ void AddOptions(app::CommandLine& line, Settings& settings) {
             throw std::invalid_argument("must be above 0");
         }
     });
-    line.Add("--now", "ISO-8601", "the date and time at launch", [&](const std::string& now) {
+    line.Add("--now", "ISO-8601", "the date and time at launch (a Wednesday noon)", [&](const std::string& now) {
         if (!engine::DateTime::ParseToUtc(now)) {
             throw std::invalid_argument("expected a date such as 2026-03-07T14:05:00Z");
         }
@@ -49,6 +49,10 @@ void AddOptions(app::CommandLine& line, Settings& settings) {
 }
 
 Player::Player(Settings settings) : settings(std::move(settings)) {
+    if (this->settings.run.now.empty()) {
+        // A Wednesday. By the real calendar, a play would go differently from day to day and meet the end of a week.
+        this->settings.run.now = "2027-01-06T12:00:00";
+    }
     Launch();
 }
 

@@ -139,6 +139,9 @@ bool LadderAbility::TryExitAbility() {
 void LadderAbility::OnExitAbility() {
     VerticalClimbAbility::OnExitAbility();
     m_LastLadderCollider = m_CurrentLadderCollider;
+    if (!m_Engine->Enabled()) {
+        return;  // Knocked down: the hop would wait, armed, for the respawn.
+    }
     const CapsuleCollider& capsule = *m_Engine->m_Capsule;
     if (m_JumpDirection == ClimbJumpType::Up) {
         m_ClimbJump->StartHopUp(GrabPosition() + kDown * capsule.Radius(),

@@ -1,0 +1,150 @@
+// All of the game, as a new player meets it: by taps and the stick alone, over three launches.
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "support/test_run.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class WholeGame {
+public:
+    void Play() {
+        FirstLaunch();
+        SecondLaunch();
+        ThirdLaunch();
+        EXPECT_EQ(run.TakeErrors(), "");
+    }
+
+    std::string Save() {
+        run.Relaunch();
+        std::ifstream file(run.Profile() / "preferences");
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+private:
+    void FirstLaunch() {
+        run.Play("relaunch --now 2027-03-03T10:00:00\nboot\ntap AcceptPolicy");
+        LeaveOffer();
+        Enter("Continue");
+        Win("Win");
+        ToMenu("Next");
+
+        Enter("Continue");
+        WinInARow(5, "SchoolWin");
+        run.Play("until 5 window SchoolComplete\nwait 1\ntap Claim\nwait 1");
+        ToMenu("Menu");
+
+        Enter("Continue");
+        WinInARow(4, "Win");
+        run.Play("tap Later\nwait 1");
+        Enter("Next");
+        run.Play("expect scene Harbour");
+        WinInARow(4, "Win");
+        ToMenu("Menu");
+        EXPECT_EQ(advertisements, 0);
+    }
+
+    /// In the week after, which pays for the first.
+    void SecondLaunch() {
+        const int respect = Counter("Respect");
+        run.Play("relaunch --now 2027-03-09T18:00:00\nboot");
+        LeaveOffer();
+        EXPECT_EQ(Counter("Respect"), respect);
+        run.Play("expect window RankReward\nexpect counter:PlayerEnergy 60");
+        Tap({"Claim", "Later"});
+        EXPECT_GT(Counter("Respect"), respect);
+
+        Tap({"Characters", "PickRafe", "Unlock", "Select", "Back"});
+        Tap({"Wardrobe", "Free/headband", "Back", "Skills", "Free/jump1", "Back"});
+        Tap({"Shop", "Supplies", "TimePack/Buy", "Back"});
+
+        Enter("Continue");
+        run.Play("wait 0.5\nexpect active:Rafe true\nexpect active:HeadbandModel true");
+        WinInARow(3, "Win");
+        Enter("Next");
+        run.Play("wait 0.5\ntap TimeBooster");
+        Win("Win");
+        run.Play("tap Next\nuntil 30 scene Ending\nwait 8");
+        ToMenu("Menu");
+        EXPECT_GT(advertisements, 0);
+    }
+
+    void ThirdLaunch() {
+        const auto progress = [&] { return std::array{Counter("Respect"), Counter("Experience"), Counter("PlayerLevel")}; };
+        const auto before = progress();
+        run.Play("relaunch --now 2027-03-10T09:00:00 --offline\nboot");
+        LeaveOffer();
+        EXPECT_EQ(progress(), before);
+        run.Play("expect window Main\nexpect counter:TimeBooster 5\nexpect pref:CharacterNameSelected Rafe");
+        run.Play("expect active:HeadbandModel true");
+        for (int mission = 0; mission < 9; ++mission) {
+            EXPECT_EQ(run.Read(fmt::format("pref:Stage{}Level{}Finished", mission, mission < 6 ? 0 : 3)), "1") << mission;
+        }
+        fmt::print("{}\n", run.Read("events"));
+    }
+
+    void LeaveOffer() { run.Play("until 60 window Offer\nwait 0.5\ntap LeaveOffer\nuntil 1 scene Menu\nwait 1"); }
+
+    void Tap(std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) {
+            run.Play(fmt::format("tap {}\nwait 1", button));
+            CloseAdvertisement();
+        }
+    }
+
+    void Enter(const char* button) {
+        run.Play(fmt::format("tap {}\nuntil 5 scene Loading", button));
+        ASSERT_TRUE(run.WaitUntil(30, [&] { return run.Read("scene") != "Loading"; }));
+    }
+
+    void ToMenu(const char* button) {
+        Enter(button);
+        run.Play("expect scene Menu\nwait 1");
+        CloseAdvertisement();
+    }
+
+    void Win(const char* window) {
+        run.Play(fmt::format("autoplay 120\nexpect result won\nwait 3\nexpect active:{} true", window));
+        CloseAdvertisement();
+    }
+
+    void WinInARow(int levels, const char* window) {
+        Win(window);
+        while (--levels > 0) {
+            Enter("Next");
+            Win(window);
+        }
+    }
+
+    void CloseAdvertisement() {
+        for (const std::string kind : {"poster", "video", "native"}) {
+            if (run.Read("active:" + kind) == "true") {
+                run.Play(fmt::format("wait 6\ntap {}\nwait 1", kind == "native" ? "CloseFullscreenAd" : "CloseAd"));
+                ++advertisements;
+            }
+        }
+    }
+
+    int Counter(const std::string& key) { return std::stoi(run.Read("counter:" + key)); }
+
+    testing_support::TestRun run;
+    int advertisements = 0;
+};
+
+std::string SaveAfterTheWholeGame() {
+    WholeGame game;
+    game.Play();
+    return game.Save();
+}
+
+TEST(WholeGame, IsPlayedToItsEndAndLeavesTheSameSaveTwice) {
+    const std::string first = SaveAfterTheWholeGame();
+    EXPECT_EQ(SaveAfterTheWholeGame(), first);
+}
+
+}  // namespace
