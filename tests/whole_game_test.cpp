@@ -4,12 +4,15 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "support/test_run.h"
 
 namespace {
 
-using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Pair;
 
 class WholeGame {
 public:
@@ -46,6 +49,8 @@ private:
         run.Play("expect scene Harbour");
         WinInARow(4, "Win");
         ToMenu("Menu");
+        EXPECT_EQ(Counter("Respect"), 60 + 2 * (60 + 80 + 90 + 120)) << "the tutorial, and each mode twice";
+        EXPECT_EQ(Counter("PlayerLevel"), 4);
         EXPECT_EQ(advertisements, 0);
     }
 
@@ -55,7 +60,7 @@ private:
         run.Play("relaunch --now 2027-03-09T18:00:00\nboot");
         LeaveOffer();
         EXPECT_EQ(Counter("Respect"), respect);
-        run.Play("expect window RankReward\nexpect counter:PlayerEnergy 60");
+        run.Play("until 1 window RankReward\nwait 0.5\nexpect counter:PlayerEnergy 60");
         Tap({"Claim", "Later"});
         EXPECT_GT(Counter("Respect"), respect);
 
@@ -75,17 +80,31 @@ private:
     }
 
     void ThirdLaunch() {
-        const auto progress = [&] { return std::array{Counter("Respect"), Counter("Experience"), Counter("PlayerLevel")}; };
+        const auto progress = [&] {
+            return std::array{Counter("Respect"), Counter("Experience"), Counter("PlayerLevel")};
+        };
         const auto before = progress();
         run.Play("relaunch --now 2027-03-10T09:00:00 --offline\nboot");
         LeaveOffer();
         EXPECT_EQ(progress(), before);
         run.Play("expect window Main\nexpect counter:TimeBooster 5\nexpect pref:CharacterNameSelected Rafe");
         run.Play("expect active:HeadbandModel true");
-        for (int mission = 0; mission < 9; ++mission) {
-            EXPECT_EQ(run.Read(fmt::format("pref:Stage{}Level{}Finished", mission, mission < 6 ? 0 : 3)), "1") << mission;
+        run.Play("tap School\nwait 1\nexpect text:StarTotal/Value 15/15");
+        EXPECT_THAT(Events(), IsSupersetOf({Pair("StartSession", 3), Pair("EndSession", 2), Pair("TutorialStart", 1),
+                                            Pair("TutorialEnd", 1), Pair("Level_Start", 17), Pair("Level_End", 17)}));
+        for (const char* level : {"Stage0Level0", "Stage6Level3", "Stage7Level3", "Stage8Level3"}) {
+            run.Play(fmt::format("expect pref:{}Finished 1", level));
         }
-        fmt::print("{}\n", run.Read("events"));
+    }
+
+    /// How often each analytics event was recorded.
+    std::map<std::string, int> Events() {
+        std::map<std::string, int> counts;
+        std::istringstream names(run.Read("events"));
+        for (std::string name; std::getline(names, name, ',');) {
+            ++counts[name];
+        }
+        return counts;
     }
 
     void LeaveOffer() { run.Play("until 60 window Offer\nwait 0.5\ntap LeaveOffer\nuntil 1 scene Menu\nwait 1"); }
