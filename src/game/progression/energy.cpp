@@ -61,8 +61,11 @@ private:
 
     void OnEnable() override {
         Listen(energyData->onChange, [this](int difference) {
-            Cover(-difference);
-            Activate();
+            // Not on a refill: the first may come before `refill` is set, and would start a second routine.
+            if (difference < 0) {
+                Cover(-difference);
+                Activate();
+            }
         });
         Activate();
     }

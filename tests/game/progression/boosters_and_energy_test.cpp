@@ -90,6 +90,15 @@ TEST_F(Supplies, EnergyRunsOutBarsALevelAndComesBackAcrossLaunches) {
     EXPECT_EQ(run.Read("pref:TimersCount"), "0");
 }
 
+TEST_F(Supplies, AfterALaunchThatPaysAnOverdueTimerTheOthersStillPayOneByOne) {
+    LaunchAt("10:00:00");
+    run.Play("level 7 0\nwait 0.5");
+    Retry();
+    Retry();
+    LaunchAt("10:03:55");
+    run.Play("expect counter:PlayerEnergy 50\nwait 15\nexpect counter:PlayerEnergy 55\nexpect pref:TimersCount 1");
+}
+
 TEST_F(Supplies, UnlimitedEnergyStaysFull) {
     engine::Content::Load<GamePointData>("data/counters/respect")->SetValue(1000);
     run.Play(R"(level 7 0
