@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::array kLanguages{"English", "Russian", "German", "Japanese", "Korean", "Dutch"};
 constexpr std::array kFrameRates{20, 30, 60};
-constexpr std::array kLevels{"1 0", "2 0", "3 0", "4 0", "5 0", "7 0", "7 1", "7 2", "7 3", "8 0", "8 1", "8 2", "8 3"};
+constexpr std::array kLevels{"0 0", "6 0", "6 1", "6 2", "6 3", "1 0", "2 0", "3 0", "4 0",
+                             "5 0", "7 0", "7 1", "7 2", "7 3", "8 0", "8 1", "8 2", "8 3"};
 
 /// A round is five minutes of play in three launches, days apart.
 class Monkey : public SeededRound {
