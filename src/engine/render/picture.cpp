@@ -43,6 +43,10 @@ std::shared_ptr<const Texture> ToTexture(SDL_Surface* decoded, bool mipmapped) {
 
 /// A width of 0 gives the drawing's own size.
 std::shared_ptr<const Texture> Rasterise(std::string_view drawing, int width) {
+    // The decoder would refuse it too, but it leaks when it does.
+    if (drawing.find("<svg") == drawing.npos) {
+        throw std::runtime_error("the picture is no SVG drawing");
+    }
     return ToTexture(IMG_LoadSizedSVG_RW(Open(drawing).get(), width, 0), false);
 }
 
