@@ -2,6 +2,7 @@
 
 #include "engine/platform/device.h"
 #include "game/foundation/game_stats.h"
+#include "game/foundation/saturating.h"
 #include "game/services/analytics/analytics.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void GameInfoManager::CallActionMethtod(std::function<void()> action, float dela
 }
 
 void GameInfoManager::OnEnable() {
-    GameStats::SetSession(GameStats::Session() + 1);
+    GameStats::SetSession(SaturatingAdd(GameStats::Session(), 1));
     Device::SetScreenSleepTimeout(SleepTimeout::NeverSleep);
     if (paid) {
         vip->SetBoughtFromSource(true, "Paid");

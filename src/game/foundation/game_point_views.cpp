@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/format.h"
 #include "game/foundation/object_lists.h"
+#include "game/foundation/saturating.h"
 #include "game/foundation/text_format.h"
 
 namespace game {
@@ -97,7 +98,7 @@ void GamePointHandler::OnWake() {
 
 void GamePointHandler::ChangeStatusItem() {
     if (gamePointData && shopData) {
-        gamePointData->SetValue(gamePointData->Value() + shopData->ValueConsumable());
+        gamePointData->SetValue(SaturatingAdd(gamePointData->Value(), shopData->ValueConsumable()));
     }
 }
 

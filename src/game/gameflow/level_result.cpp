@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "game/foundation/game_stats.h"
+#include "game/foundation/saturating.h"
 #include "game/gameflow/level_progress.h"
 #include "game/gameflow/readouts.h"
 #include "game/interface/views/abstract_views.h"
@@ -45,7 +46,7 @@ private:
         CountUp(*this, currencyTxt, respect, speed);
         AddExperience(experience);
         if (currencyData) {
-            currencyData->SetValue(currencyData->Value() + respect);
+            currencyData->SetValue(SaturatingAdd(currencyData->Value(), respect));
         }
         if (*GameStats::win) {
             UpdateLevel(mission, level);
@@ -58,7 +59,7 @@ private:
         expData->MaxValue = threshold;
         int experience = expData->Value() + gain;
         if (experience >= threshold) {
-            levelData->SetValue(levelData->Value() + 1);
+            levelData->SetValue(SaturatingAdd(levelData->Value(), 1));
             experience -= threshold;
         }
         expData->SetValue(experience);

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator_controller.h"
 #include "game/foundation/game_point_data.h"
+#include "game/foundation/saturating.h"
 #include "game/gameflow/readouts.h"
 #include "game/gameflow/team_controller.h"
 #include "game/interface/views/abstract_views.h"
@@ -60,7 +61,7 @@ public:
 
 private:
     void OnEnable() override {
-        parkourPointData->SetValue(parkourPointData->Value() + tricksData->Value());
+        parkourPointData->SetValue(SaturatingAdd(parkourPointData->Value(), tricksData->Value()));
         onUpgrade();
     }
 

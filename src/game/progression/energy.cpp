@@ -6,6 +6,7 @@
 
 #include "game/foundation/game_point_data.h"
 #include "game/foundation/player_prefs.h"
+#include "game/foundation/saturating.h"
 #include "game/gameflow/level_progress.h"
 #include "game/interface/views/blockers.h"
 #include "game/progression/item_shop.h"
@@ -98,7 +99,7 @@ private:
             soonest.SetCurrentDateTime(timers.back().currentDateTime());
             timers.pop_back();
             StoreCount();
-            energyData->SetValue(energyData->Value() + energyCount);
+            energyData->SetValue(SaturatingAdd(energyData->Value(), energyCount));
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/controller/jumping.h"
+#include "game/foundation/saturating.h"
 #include "game/input/input_drivers.h"
 #include "game/interface/widgets/small_widgets.h"
 #include "game/progression/item_shop.h"
@@ -50,7 +51,7 @@ public:
 
     void AddTricksTime() {
         if (!tournament || tournament->IsBought()) {
-            tricksPoint->SetValue(tricksPoint->Value() + static_cast<int>(parameterValue()));
+            tricksPoint->SetValue(SaturatingAdd(tricksPoint->Value(), static_cast<int>(parameterValue())));
         }
     }
 

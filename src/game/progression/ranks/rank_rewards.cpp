@@ -1,5 +1,6 @@
 #include "game/progression/ranks/rank_rewards.h"
 
+#include "game/foundation/saturating.h"
 #include "game/interface/views/abstract_views.h"
 #include "game/progression/item_shop.h"
 
@@ -122,7 +123,7 @@ private:
 
     void OnButtonClicked() override {
         if (active) {
-            tournamentNumber->SetValue(tournamentNumber->Value() + 1);
+            tournamentNumber->SetValue(SaturatingAdd(tournamentNumber->Value(), 1));
         }
         tournament->SetBoughtFromSource(active, TOURNAMENT);
     }

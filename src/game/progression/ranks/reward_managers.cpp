@@ -1,5 +1,6 @@
 // One manager for each kind of reward card. Only content names these types.
 
+#include "game/foundation/saturating.h"
 #include "game/progression/card_views.h"
 #include "game/progression/ranks/rank_rewards.h"
 
@@ -84,7 +85,7 @@ private:
     }
 
     void Deliver(Ref<RankData> /*rank*/, Ref<CurrencyData> currency) override {
-        currency->GamePoint()->SetValue(currency->GamePoint()->Value() + currency->GamePointValue());
+        currency->GamePoint()->SetValue(SaturatingAdd(currency->GamePoint()->Value(), currency->GamePointValue()));
     }
 };
 
