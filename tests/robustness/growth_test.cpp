@@ -16,7 +16,8 @@ std::int64_t HeapBytes() {
 
 // Listeners live on the heap, so those that pile up show here too.
 TEST(Robustness, LoadingLevelsAgainAndAgainTakesNoMoreMemory) {
-    constexpr int kWarmingRounds = 3;
+    // Until the energy has run out: each level before that stores one more timer.
+    constexpr int kWarmingRounds = 8;
     // The usual allocator counts the blocks that it keeps at hand as used; the sanitizer's count is exact.
     const std::int64_t slack = __sanitizer_get_current_allocated_bytes ? 1 << 10 : 128 << 10;
     playtest::Player player;
