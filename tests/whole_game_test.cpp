@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "engine/platform/files.h"
 #include "support/test_run.h"
 
 namespace {
@@ -25,8 +25,7 @@ public:
 
     std::string Save() {
         run.Relaunch();
-        std::ifstream file(run.Profile() / "preferences");
-        return {std::istreambuf_iterator<char>(file), {}};
+        return engine::ReadWholeFile(run.Profile() / "preferences");
     }
 
 private:

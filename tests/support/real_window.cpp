@@ -47,17 +47,16 @@ void Visitor::OnFrame() {
     constexpr double kPatience = 60;
     if (steps.empty()) {
         raise(SIGTERM);  // Arrives as the request to close the window.
-    } else if (deadline > 0 && Time::RealNow() > deadline) {
-        ADD_FAILURE() << "Nothing came of: " << sent;
-        Application::Quit(EXIT_FAILURE);
     } else if (sent.empty()) {
-        deadline = deadline > 0 ? deadline : Time::RealNow() + kPatience;
+        deadline = Time::RealNow() + kPatience;
         sent = "xdotool " + steps.front().events();
         EXPECT_EQ(std::system(sent.c_str()), 0) << sent;
+    } else if (Time::RealNow() > deadline) {
+        ADD_FAILURE() << "Nothing came of: " << sent;
+        Application::Quit(EXIT_FAILURE);
     } else if (steps.front().outcome()) {
         steps.pop_front();
         sent.clear();
-        deadline = 0;
     }
 }
 
