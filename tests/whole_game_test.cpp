@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/platform/files.h"
+#include "support/athlete_measures.h"
 #include "support/test_run.h"
 
 namespace {
@@ -64,14 +65,22 @@ private:
         EXPECT_GT(Counter("Respect"), respect);
 
         Tap({"Characters", "PickRafe", "Unlock", "Select", "Back"});
-        Tap({"Wardrobe", "Free/headband", "Back", "Skills", "Free/jump1", "Back"});
+        Tap({"Wardrobe", "Free/headband", "Back"});
         Tap({"Shop", "Supplies", "TimePack/Buy", "Back"});
+        plain = RunOnTheDocks();
+        EXPECT_GT(plain.boosted, plain.dash * 1.2f) << "the speed booster";
+        EXPECT_EQ(Counter("SpeedBooster"), 2);
+        Tap({"Skills", "Free/jump1", "Back"});
+        EXPECT_GT(RunOnTheDocks().jump, plain.jump + 0.03f) << "the jump card";
 
         Enter("Continue");
         run.Play("wait 0.5\nexpect active:Rafe true\nexpect active:HeadbandModel true");
         WinInARow(3, "Win");
         Enter("Next");
-        run.Play("wait 0.5\ntap TimeBooster");
+        run.Play("until 9 ability Locomotion\nwait 0.5");
+        const int secondsLeft = CountdownSeconds();
+        run.Play("tap TimeBooster\nwait 1");
+        EXPECT_NEAR(CountdownSeconds(), secondsLeft + 10 - 1, 1) << "the time booster, a second later";
         Win("Win");
         run.Play("tap Next\nuntil 30 scene Ending\nwait 8");
         ToMenu("Menu");
@@ -88,12 +97,48 @@ private:
         EXPECT_EQ(progress(), before);
         run.Play("expect window Main\nexpect counter:TimeBooster 5\nexpect pref:CharacterNameSelected Rafe");
         run.Play("expect active:HeadbandModel true");
+        const Stride stride = RunOnTheDocks();
+        EXPECT_GT(stride.jump, plain.jump + 0.03f) << "the jump card";
+        EXPECT_NEAR(stride.dash, plain.dash, 0.1f);
+        EXPECT_NEAR(stride.boosted, plain.boosted, 0.1f) << "the speed booster";
         run.Play("tap School\nwait 1\nexpect text:StarTotal/Value 15/15");
         EXPECT_THAT(Events(), IsSupersetOf({Pair("StartSession", 3), Pair("EndSession", 2), Pair("TutorialStart", 1),
-                                            Pair("TutorialEnd", 1), Pair("Level_Start", 17), Pair("Level_End", 17)}));
+                                            Pair("TutorialEnd", 1), Pair("Level_Start", 20), Pair("Level_End", 17)}))
+            << "three runs on the docks are left from the pause window, without an end";
         for (const char* level : {"Stage0Level0", "Stage6Level3", "Stage7Level3", "Stage8Level3"}) {
             run.Play(fmt::format("expect pref:{}Finished 1", level));
         }
+    }
+
+    /// What the athlete does at the start of the docks.
+    struct Stride {
+        float jump = 0;     ///< metres of a running jump
+        float dash = 0;     ///< metres in half a second of a run
+        float boosted = 0;  ///< the same with the speed booster
+    };
+
+    /// Starts the first level of the docks from the missions, measures a few moves, and leaves by the pause window.
+    Stride RunOnTheDocks() {
+        run.Play("tap Missions\nwait 0.5\ntap Docks\nwait 0.5");
+        Enter("Play");
+        run.Play(
+            "expect scene Harbour\nuntil 9 ability Locomotion\nexpect active:Rafe true\nexpect active:HeadbandModel "
+            "true");
+        Stride stride;
+        stride.dash = testing_support::Dash(run);
+        run.Play("tap SpeedBooster\nwait 0.1");
+        stride.boosted = testing_support::Dash(run);
+        run.Play("wait 5");  // until the booster has worn off
+        stride.jump = testing_support::RunningJumpHeight(run);
+        run.Play("wait 1\ntap PauseButton\nwait 0.5");
+        ToMenu("Menu");
+        return stride;
+    }
+
+    /// The whole seconds that the race's countdown shows.
+    int CountdownSeconds() {
+        const std::string shown = run.Read("text:Countdown/Value");
+        return std::stoi(shown.substr(0, shown.find(':'))) * 60 + std::stoi(shown.substr(shown.find(':') + 1));
     }
 
     /// How often each analytics event was recorded.
@@ -152,6 +197,7 @@ private:
 
     testing_support::TestRun run;
     int advertisements = 0;
+    Stride plain;
 };
 
 std::string SaveAfterTheWholeGame() {

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/content.h"
-#include "game/controller/third_person_system.h"
 #include "game/foundation/game_point_data.h"
+#include "support/athlete_measures.h"
 #include "support/test_run.h"
 
 namespace {
@@ -16,16 +16,7 @@ protected:
 
     void Tap(const char* control) { run.Play(fmt::format("tap {}\nwait 0.1", control)); }
 
-    /// Metres in the second half of a second's run ahead, after which the athlete runs back.
-    float Dash() {
-        const auto feet = [] { return Scene::Find<ThirdPersonSystem>()->Owner().Position(); };
-        run.Play("stick 0 1\nwait 0.5");
-        const Vec3 from = feet();
-        run.Play("wait 0.5");
-        const float metres = glm::distance(feet(), from);
-        run.Play("stick 0 -1\nwait 1\nstick 0 0");
-        return metres;
-    }
+    float Dash() { return testing_support::Dash(run); }
 
     void LaunchAt(const std::string& time) {
         run.Play(fmt::format("relaunch --now 2027-03-02T{}\nopen Menu\nwait 0.5", time));

@@ -6,12 +6,14 @@
 #include "game/progression/cards.h"
 #include "game/progression/ranks/row_views.h"
 #include "game/progression/ranks/users.h"
+#include "support/athlete_measures.h"
 #include "support/test_run.h"
 #include "support/time_zone.h"
 
 namespace game {
 namespace {
 
+using testing_support::RunningJumpHeight;
 using testing_support::TestRun;
 using testing_support::TimeZone;
 
@@ -133,17 +135,7 @@ TEST_F(RanksTest, TheTournamentAddsItsPrizeAndClaimTakesNoSecondTap) {
 TEST_F(RanksTest, AJumpCardThatIsWonAndWornMakesTheJumpHigher) {
     const auto jumpHeight = [this] {
         run.Play("level 7 0\nwait 6");
-        const Ref<SceneObject> athlete = Scene::FindTagged("Player");
-        const float ground = athlete->Position().y;
-        float top = ground;
-        // A jump on the spot is only a clip.
-        run.Play("stick 0 1\nwait 0.5\npress jump");
-        run.WaitUntil(1, [&] {
-            top = std::max(top, athlete->Position().y);
-            return false;
-        });
-        run.Play("release jump\nstick 0 0");
-        return top - ground;
+        return RunningJumpHeight(run);
     };
     Visit(wednesday);
     const float plain = jumpHeight();
