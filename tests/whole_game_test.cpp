@@ -121,9 +121,8 @@ private:
     Stride RunOnTheDocks() {
         run.Play("tap Missions\nwait 0.5\ntap Docks\nwait 0.5");
         Enter("Play");
-        run.Play(
-            "expect scene Harbour\nuntil 9 ability Locomotion\nexpect active:Rafe true\nexpect active:HeadbandModel "
-            "true");
+        run.Play("expect scene Harbour\nuntil 9 ability Locomotion");
+        run.Play("expect active:Rafe true\nexpect active:HeadbandModel true");
         Stride stride;
         stride.dash = testing_support::Dash(run);
         run.Play("tap SpeedBooster\nwait 0.1");
