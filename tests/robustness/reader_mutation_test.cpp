@@ -101,7 +101,8 @@ TEST_P(DamagedFile, BundleIsMountedOrRefusedByName) {
         try {
             Scenes::Check("Harbour");
         } catch (const DataError& error) {
-            EXPECT_THAT(error.what(), testing::MatchesRegex(R"(.*\.json.*)")) << "it names the file";
+            // A file of it, or the scene that it no longer holds.
+            EXPECT_THAT(error.what(), testing::MatchesRegex(R"(.*(\.json|"scenes/Harbour").*)")) << "it names the file";
         }
         bundle->Unload();
         run.Relaunch();  // What was loaded from it stays.

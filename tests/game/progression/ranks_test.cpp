@@ -174,7 +174,7 @@ TEST_F(RanksTest, AMissingOrDamagedTableIsGeneratedAnew) {
     const std::string whole = ReadDataFile("Users.json");
     for (const std::string& damaged :
          {std::string("missing"), std::string(), whole.substr(0, whole.size() / 2), std::string("[1]"),
-          std::string("\xff\0\xfe", 3), std::string(R"({"LeaderBoardProfileData": 7})"),
+          std::string("\xff\0\xfe", 3), std::string("{}"), std::string(R"({"LeaderBoardProfileData": 7})"),
           std::string(R"({"LeaderBoardProfileData": [{"currentParkourPoint": 1e30}]})")}) {
         SCOPED_TRACE(damaged.substr(0, 60));
         WriteDataFile("Users.json", damaged);

@@ -16,7 +16,7 @@ void LeaderBoardProfileData::UpdateProfileData(std::string rankId, int parkourPo
 }
 
 void Profiles::Describe(Schema<Profiles>& schema) {
-    schema.Field("LeaderBoardProfileData", &Profiles::rows);
+    schema.Field(kRowsField, &Profiles::rows);
 }
 
 void Profiles::LeaderSort() {

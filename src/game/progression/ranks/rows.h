@@ -26,6 +26,9 @@ using LeaderBoardRows = std::vector<LeaderBoardProfileData>;
 
 /// The table of rivals. Its JSON form is the file "Users.json".
 struct Profiles {
+    /// The stored name of `rows`.
+    static constexpr const char* kRowsField = "LeaderBoardProfileData";
+
     static void Describe(Schema<Profiles>& schema);
 
     /// Highest first.

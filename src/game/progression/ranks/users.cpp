@@ -68,7 +68,10 @@ std::optional<Profiles> UserBaseParser::ReadTable() {
         return std::nullopt;
     }
     try {
-        return FromJson<Profiles>(Json::Parse(ReadDataFile(TableFile()), TableFile()));
+        const Json table = Json::Parse(ReadDataFile(TableFile()), TableFile());
+        // Without its list it is no table; an empty list is one that was cleared.
+        table.At(Profiles::kRowsField);
+        return FromJson<Profiles>(table);
     } catch (const std::runtime_error& failure) {
         Log::Warning(fmt::format("The table of rivals is damaged: {}", failure.what()));
         return std::nullopt;
