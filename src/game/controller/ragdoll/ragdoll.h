@@ -22,6 +22,10 @@ class RagdollActivator final : public Component, public ContactListener {
 public:
     bool Activated() const { return activated; }
     void Deactivate();
+    /// Marks the present knock-down as the end of the run: the lose window is on its way, and nothing puts the athlete
+    /// back under it.
+    void EndRun() { runEnded = true; }
+    bool RunEnded() const { return runEnded; }
 
     Event<> OnActivate;
     Event<> OnDeactivate;
@@ -32,6 +36,7 @@ private:
     void Touch(const SceneObject& other);
 
     bool activated = false;
+    bool runEnded = false;
 };
 
 /// Base of the reactions. It binds to the scene's first activator; one that stands in a level, not on the character,

@@ -82,10 +82,17 @@ public:
 
 private:
     void OnStart() override { firstPosition = Owner().Position(); }
+    void OnEnable() override {
+        Listen(GameEventManager::onEndGame, [this] { decided = true; });
+    }
     void ActivateAction() override { StartRoutine(Respawn()); }
 
     Routine Respawn() {
         co_await Seconds(respawnTime);
+        // A result window covers a decided level: the athlete stays down under it rather than play on behind it.
+        if (decided || ragdollActivator->RunEnded()) {
+            co_return;
+        }
         Owner().Require<Animator>()->SetEnabled(true);
         Owner().SetPosition(RespawnPoint().value_or(firstPosition));
         ragdollActivator->Deactivate();
@@ -93,6 +100,7 @@ private:
 
     float respawnTime = 5;
     Vec3 firstPosition{0};
+    bool decided = false;
 };
 
 /// Ends the run: hides the level's interface, and opens the lose window a little later.
@@ -110,6 +118,7 @@ private:
         if (!facade || decided) {
             return;
         }
+        ragdollActivator->EndRun();
         const Ref<Window> gameWindow = facade->Owner().Require<Window>();
         gameWindow->OnDisableWindow();
         gameWindow->SetFocus(false);
