@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "engine/content/scenes.h"
+#include "game/gameflow/best_times.h"
 #include "game/gameflow/game_event_manager.h"
 #include "playtest/command.h"
 #include "playtest/player.h"
@@ -27,6 +30,12 @@ const Key result("result", "of the level: won, lost or none", [](Player& player,
     // A knock-down opens this window without announcing an end.
     return player.Read("window") == "Lose" ? "lost" : "none";
 });
+
+const Key stopwatch("stopwatch", "the level's stopwatch in seconds from Go, or none outside a level",
+                    [](Player&, const std::string&) -> std::string {
+                        const Ref<MissionTimer> timer = Scene::Find<MissionTimer>();
+                        return timer ? fmt::format("{:.2f}", timer->CurrentTime()) : "none";
+                    });
 
 }  // namespace
 }  // namespace playtest
