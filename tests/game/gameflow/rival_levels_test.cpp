@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "support/test_run.h"
 
 namespace {
@@ -10,12 +12,16 @@ namespace {
 /// The level, as "MISSION LEVEL", and the seed.
 class RivalLevel : public testing::TestWithParam<std::tuple<std::string, int>> {};
 
+/// Either way, a level lasts 30 to 90 seconds on the stopwatch.
 TEST_P(RivalLevel, TheRivalBeatsAPlayerWhoStandsStillButNotOneWhoRuns) {
     const auto& [level, seed] = GetParam();
     testing_support::TestRun run;
     run.Play(fmt::format("relaunch --seed {}", seed));
-    run.Play(fmt::format("level {}\nwait 40\nexpect result none\nuntil 90 result lost\nuntil 3 window Lose", level));
+    run.Play(fmt::format("level {}\nwait 40\nexpect result none\nuntil 90 result lost", level));
+    EXPECT_LE(std::stof(run.Read("stopwatch")), 90);
+    run.Play("until 3 window Lose");
     run.Play(fmt::format("level {}\nautoplay 80\nexpect result won", level));
+    EXPECT_GE(std::stof(run.Read("stopwatch")), 30);
     EXPECT_EQ(run.TakeErrors(), "");
 }
 
