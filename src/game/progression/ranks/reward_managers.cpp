@@ -34,42 +34,39 @@ protected:
     Ref<View> cardView;  // A template.
 };
 
-class ParameterRankRewardManager final : public RewardManagerOf<ParameterData, ParameterCardView> {
-public:
-    static void Describe(Schema<ParameterRankRewardManager>& schema) {
-        schema.Inherit<AbstractRankRewardManager>();
-        schema.Field("cardContainer", &ParameterRankRewardManager::cardContainer);
-        schema.Field("parameterCardView", &ParameterRankRewardManager::cardView);
+/// Shows a card of a rank and a wearable Bonus through the view's SetData, and adds that card to the player's.
+template <class Bonus, class View, void (View::*SetData)(Ref<Bonus>)>
+class WearableRewardManagerOf : public RewardManagerOf<Bonus, View> {
+protected:
+    /// Content names the field that holds the view's template after its kind: `viewField`.
+    template <class Manager>
+    static void DescribeWearable(Schema<Manager>& schema, std::string_view viewField) {
+        schema.template Inherit<AbstractRankRewardManager>();
+        schema.Field("cardContainer", &Manager::cardContainer);
+        schema.Field(viewField, &Manager::cardView);
     }
 
 private:
-    void Show(ParameterCardView& view, Ref<RankData> rank, Ref<ParameterData> parameter) override {
-        view.SetParameterData(parameter);
+    void Show(View& view, Ref<RankData> rank, Ref<Bonus> bonus) final {
+        (view.*SetData)(bonus);
         view.SetRankData(rank);
     }
 
-    void Deliver(Ref<RankData> rank, Ref<ParameterData> parameter) override { cardContainer->Add(rank, parameter); }
+    void Deliver(Ref<RankData> rank, Ref<Bonus> bonus) final { cardContainer->Add(rank, bonus); }
 
     Ref<CardContainer> cardContainer;
 };
 
-class ClothRankRewardManager final : public RewardManagerOf<ClothData, ClothCardView> {
+class ParameterRankRewardManager final
+    : public WearableRewardManagerOf<ParameterData, ParameterCardView, &ParameterCardView::SetParameterData> {
 public:
-    static void Describe(Schema<ClothRankRewardManager>& schema) {
-        schema.Inherit<AbstractRankRewardManager>();
-        schema.Field("cardContainer", &ClothRankRewardManager::cardContainer);
-        schema.Field("clothCardView", &ClothRankRewardManager::cardView);
-    }
+    static void Describe(Schema<ParameterRankRewardManager>& schema) { DescribeWearable(schema, "parameterCardView"); }
+};
 
-private:
-    void Show(ClothCardView& view, Ref<RankData> rank, Ref<ClothData> cloth) override {
-        view.SetClothData(cloth);
-        view.SetRankData(rank);
-    }
-
-    void Deliver(Ref<RankData> rank, Ref<ClothData> cloth) override { cardContainer->Add(rank, cloth); }
-
-    Ref<CardContainer> cardContainer;
+class ClothRankRewardManager final
+    : public WearableRewardManagerOf<ClothData, ClothCardView, &ClothCardView::SetClothData> {
+public:
+    static void Describe(Schema<ClothRankRewardManager>& schema) { DescribeWearable(schema, "clothCardView"); }
 };
 
 class CurrencyRankRewardManager final : public RewardManagerOf<CurrencyData, CurrencyCardView> {
