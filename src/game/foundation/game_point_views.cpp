@@ -60,8 +60,8 @@ void MinGamePointView::OnEnable() {
 
 void MinGamePointView::OnRefreshData(int) {
     if (gamePoint) {
-        SetAllActive(notEnouthGamePoint, gamePoint->Value() < minValue);
-        SetAllActive(enouthGamePoint, gamePoint->Value() >= minValue);
+        SetAllActive(notEnouthGamePoint, gamePoint->Value() < MinValue());
+        SetAllActive(enouthGamePoint, gamePoint->Value() >= MinValue());
     }
 }
 

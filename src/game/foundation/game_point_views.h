@@ -54,17 +54,22 @@ private:
 };
 
 /// Shows one list of objects below `minValue` and another from there up.
-class MinGamePointView final : public AbstractGamePointView {
+class MinGamePointView : public AbstractGamePointView {
 public:
     static void Describe(Schema<MinGamePointView>& schema);
 
-private:
+protected:
     void OnEnable() override;
+    /// The least value that is enough; a derived view may take it from elsewhere.
+    virtual int MinValue() const { return minValue; }
+
+    std::vector<Ref<SceneObject>> notEnouthGamePoint;
+    std::vector<Ref<SceneObject>> enouthGamePoint;
+
+private:
     void OnRefreshData(int difference) override;
 
     int minValue = 10;
-    std::vector<Ref<SceneObject>> notEnouthGamePoint;
-    std::vector<Ref<SceneObject>> enouthGamePoint;
 };
 
 /// Spends part of a counter when its button is clicked.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/foundation/game_point_data.h"
+#include "game/foundation/game_point_views.h"
 #include "game/foundation/player_prefs.h"
 #include "game/foundation/saturating.h"
 #include "game/gameflow/level_progress.h"
@@ -149,31 +150,27 @@ public:
 
     bool Exist() const override { return Item->Value() < requiredEnergy; }
     void Spend() { Item->SetValue(Item->Value() - requiredEnergy); }
-    Event<int>& OnChange() { return Item->onChange; }
+    Ref<GamePointData> Energy() const { return Item; }
+    int RequiredEnergy() const { return requiredEnergy; }
 
 private:
     Ref<GamePointData> Item;
     int requiredEnergy = 20;
 };
 
-/// Shows a cover for as long as its blocker exists.
-class EnergyGate final : public Component {
+/// Shows `notEnouthGamePoint` while there is less energy than its blocker requires, which keeps the cost.
+class EnergyGate final : public MinGamePointView {
 public:
     static void Describe(Schema<EnergyGate>& schema) {
         schema.Field("blocker", &EnergyGate::blocker);
-        schema.Field("cover", &EnergyGate::cover);
+        schema.Field("notEnouthGamePoint", &EnergyGate::notEnouthGamePoint);
     }
 
 private:
-    void OnEnable() override {
-        Refresh();
-        Listen(blocker->OnChange(), [this] { Refresh(); });
-    }
-
-    void Refresh() { cover->SetActive(blocker->Exist()); }
+    void OnWake() override { gamePoint = blocker->Energy(); }
+    int MinValue() const override { return blocker->RequiredEnergy(); }
 
     Ref<EnergyBlocker> blocker;
-    Ref<SceneObject> cover;
 };
 
 /// Spends what its blocker requires as a level begins, so that a load that fails costs nothing.
