@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 
+#include "engine/platform/files.h"
 #include "game/interface/localisation/localizator.h"
 #include "support/test_run.h"
 
@@ -30,7 +29,7 @@ public:
     std::map<std::string, std::string> found;
 
 private:
-    std::string Read() const { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); }
+    std::string Read() const { return ReadWholeFile(file); }
 
     void Match(const std::string& text, const std::regex& pattern) {
         for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match) {

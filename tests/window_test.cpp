@@ -6,11 +6,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <fstream>
 #include <thread>
 
 #include "app/main_loop.h"
 #include "engine/content/scenes.h"
+#include "engine/platform/files.h"
 #include "engine/render/camera.h"
 #include "game/controller/third_person_system.h"
 #include "playtest/interface_view.h"
@@ -85,8 +85,11 @@ TEST(Window, TheProgramTakesAClickAndLeavesASaveBehind) {
         click = fmt::format("xdotool {} {}", kIntoTheCorner, Clicking("AcceptPolicy")());
     }
     const auto accepted = [&] {
-        std::ifstream save(profile.Path() / "preferences");
-        return std::string(std::istreambuf_iterator<char>(save), {}).find("consent.base") != std::string::npos;
+        try {
+            return engine::ReadWholeFile(profile.Path() / "preferences").find("consent.base") != std::string::npos;
+        } catch (const engine::FileError&) {
+            return false;  // Not written yet.
+        }
     };
 
     const VirtualScreen screen;

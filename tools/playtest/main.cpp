@@ -1,21 +1,7 @@
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
-
+#include "engine/platform/files.h"
 #include "playtest/command.h"
-
-namespace {
-
-std::string ReadScript(const std::string& path) {
-    std::ifstream file(path);
-    if (!file || std::filesystem::is_directory(path)) {
-        throw std::runtime_error("the file cannot be read");
-    }
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-}  // namespace
 
 int main(int count, char** arguments) {
     playtest::Settings settings;
@@ -30,7 +16,7 @@ int main(int count, char** arguments) {
         return *status;
     }
     try {
-        playtest::Player(settings).Play(ReadScript(line.Operand()));
+        playtest::Player(settings).Play(engine::ReadWholeFile(line.Operand()));
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", line.Operand(), error.what());
         return 1;
