@@ -4,6 +4,7 @@
 
 #include "baker/sound/score.h"
 #include "baker/steps.h"
+#include "engine/platform/files.h"
 #include "playtest/player.h"
 
 namespace {
@@ -22,7 +23,7 @@ protected:
     }
 
     Job Copy(const std::string& name) const {
-        return {name + ".out", {content / name}, [file = content / name] { return ReadBytes(file); }};
+        return {name + ".out", {content / name}, [file = content / name] { return engine::ReadWholeFile(file); }};
     }
 
     playtest::TemporaryFolder folder;
@@ -39,7 +40,7 @@ TEST_F(Baker, RedoesOnlyWhatChangedAndRemovesWhatIsNoLongerMade) {
     EXPECT_EQ(Bake(jobs, baked, "v1").made, 0);
     Write("a", "3");
     EXPECT_EQ(Bake(jobs, baked, "v1").made, 1);
-    EXPECT_EQ(ReadBytes(baked / "a.out"), "3");
+    EXPECT_EQ(engine::ReadWholeFile(baked / "a.out"), "3");
     fs::remove(baked / "b.out");
     EXPECT_EQ(Bake(jobs, baked, "v1").made, 1);
     EXPECT_EQ(Bake(jobs, baked, "v2").made, 2);

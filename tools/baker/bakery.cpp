@@ -10,6 +10,8 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/platform/files.h"
+
 namespace baker {
 namespace {
 
@@ -25,18 +27,6 @@ struct Outcome {
     bool made = false;
     std::string error;
 };
-
-void WriteBytes(const fs::path& file, std::string_view bytes) {
-    fs::create_directories(file.parent_path());
-    const fs::path temporary = file.string() + ".part";
-    std::ofstream stream(temporary, std::ios::binary);
-    stream << bytes;
-    stream.close();
-    if (!stream) {
-        throw std::runtime_error(fmt::format("cannot write {}", file.string()));
-    }
-    fs::rename(temporary, file);
-}
 
 Ledger ReadLedger(const fs::path& bakedRoot) {
     Ledger ledger;
@@ -54,14 +44,14 @@ void WriteLedger(const fs::path& bakedRoot, const Ledger& ledger) {
     for (const auto& [output, fingerprint] : ledger) {
         text << output << ' ' << fingerprint << '\n';
     }
-    WriteBytes(bakedRoot / kLedgerName, text.str());
+    engine::WriteWholeFile(bakedRoot / kLedgerName, text.str());
 }
 
 std::size_t Fingerprint(const Job& job, std::string_view version) {
     const std::hash<std::string> hash;
     std::string summary(version);
     for (const fs::path& input : job.inputs) {
-        summary += fmt::format("\n{} {}", input.string(), hash(ReadBytes(input)));
+        summary += fmt::format("\n{} {}", input.string(), hash(engine::ReadWholeFile(input)));
     }
     return hash(summary);
 }
@@ -73,7 +63,7 @@ Outcome Run(const Job& job, const fs::path& bakedRoot, std::string_view version,
         const bool current =
             entry != ledger.end() && entry->second == fingerprint && fs::exists(bakedRoot / job.output);
         if (!current) {
-            WriteBytes(bakedRoot / job.output, job.make());
+            engine::WriteWholeFile(bakedRoot / job.output, job.make());
         }
         return {.fingerprint = fingerprint, .made = !current, .error = {}};
     } catch (const std::exception& error) {
@@ -140,16 +130,6 @@ std::vector<fs::path> FindFiles(const fs::path& folder, std::string_view suffix)
     }
     std::ranges::sort(files);
     return files;
-}
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw std::runtime_error(fmt::format("cannot read {}", file.string()));
-    }
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
 }
 
 }  // namespace baker

@@ -34,7 +34,4 @@ Report Bake(const std::vector<Job>& jobs, const std::filesystem::path& bakedRoot
 /// The files at any depth under `folder` whose names end in `suffix`, sorted. A missing folder has none.
 std::vector<std::filesystem::path> FindFiles(const std::filesystem::path& folder, std::string_view suffix = "");
 
-/// Throws if the file cannot be read.
-std::string ReadBytes(const std::filesystem::path& file);
-
 }  // namespace baker

@@ -1,5 +1,6 @@
 #include "baker/steps.h"
 #include "engine/content/zip.h"
+#include "engine/platform/files.h"
 
 namespace baker {
 
@@ -14,7 +15,7 @@ std::vector<Job> BundleJobs(const fs::path& content) {
         const auto zip = [folder, inputs] {
             engine::ZipFiles files;
             for (const fs::path& input : inputs) {
-                files[input.lexically_relative(folder)] = ReadBytes(input);
+                files[input.lexically_relative(folder)] = engine::ReadWholeFile(input);
             }
             return engine::WriteZip(files);
         };

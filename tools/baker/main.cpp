@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "baker/steps.h"
+#include "engine/platform/files.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ baker::Report BakeContent(const std::filesystem::path& content, const std::files
         std::ranges::move(step(content), std::back_inserter(jobs));
     }
     // A changed baker may make other bytes of the same recipes, so the program itself is the version.
-    const std::size_t version = std::hash<std::string>()(baker::ReadBytes("/proc/self/exe"));
+    const std::size_t version = std::hash<std::string>()(engine::ReadWholeFile("/proc/self/exe"));
     return baker::Bake(jobs, bakedRoot, std::to_string(version));
 }
 

@@ -1,11 +1,12 @@
 #include "baker/recipe.h"
 
 #include "baker/bakery.h"
+#include "engine/platform/files.h"
 
 namespace baker {
 
 Json ReadRecipe(const std::filesystem::path& file) {
-    return Json::ParseAuthored(ReadBytes(file), file.string());
+    return Json::ParseAuthored(engine::ReadWholeFile(file), file.string());
 }
 
 std::filesystem::path BakedName(const std::filesystem::path& content, const std::filesystem::path& recipe,

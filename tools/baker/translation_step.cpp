@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "baker/steps.h"
+#include "engine/platform/files.h"
 #include "engine/platform/xml.h"
 
 namespace baker {
@@ -10,7 +11,7 @@ namespace fs = std::filesystem;
 
 /// What stands between the tags of the file's one `element`, as written. Throws if the file is malformed.
 std::string InsideOf(const fs::path& file, std::string_view element) {
-    const std::string text = ReadBytes(file);
+    const std::string text = engine::ReadWholeFile(file);
     const engine::XmlElement document = engine::ParseXml(text, file.string());
     const std::string opening = fmt::format("<{}>", element);
     const std::size_t start = text.find(opening);
