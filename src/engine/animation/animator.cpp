@@ -55,11 +55,6 @@ void Animator::Describe(Schema<Animator>& schema) {
     schema.Operation("Play", &Animator::PlayNamed);
 }
 
-void Animator::SetController(Ref<AnimatorController> value) {
-    controller = value;
-    prepared = false;
-}
-
 float Animator::GetFloat(std::string_view name) {
     const AnimatorParameter* parameter = FindParameter(name);
     return parameter ? parameter->value : 0;
@@ -90,10 +85,6 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer) {
     } else {
         ReportUnknown("state", state);
     }
-}
-
-bool Animator::HasState(std::string_view state, int layer) {
-    return LayerAt(layer).Definition().Find(state) != nullptr;
 }
 
 AnimatorStateInfo Animator::CurrentState(int layer) {

@@ -29,8 +29,6 @@ class Animator final : public Component {
 public:
     static void Describe(Schema<Animator>& schema);
 
-    /// Starts afresh with another controller.
-    void SetController(Ref<AnimatorController> value);
     Ref<AnimatorController> Controller() const { return controller; }
 
     float GetFloat(std::string_view name);
@@ -44,7 +42,6 @@ public:
 
     /// Makes the state current at once, from its start even if it is playing, and fades it in over `seconds`.
     void CrossFade(std::string_view state, float seconds, int layer = 0);
-    bool HasState(std::string_view state, int layer = 0);
     AnimatorStateInfo CurrentState(int layer = 0);
 
     int LayerCount();

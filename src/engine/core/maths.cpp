@@ -121,15 +121,6 @@ Vec3 ClampLength(Vec3 vector, float maxLength) {
     return StepTowards(Vec3(0), vector, maxLength);
 }
 
-Vec3 Project(Vec3 vector, Vec3 onto) {
-    const Vec3 direction = Normalized(onto);
-    return direction * glm::dot(vector, direction);
-}
-
-Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal) {
-    return vector - Project(vector, normal);
-}
-
 bool IsFinite(Vec3 vector) {
     return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
 }

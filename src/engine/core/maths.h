@@ -71,8 +71,6 @@ bool Approximately(float a, float b);
 Vec2 Normalized(Vec2 vector);
 Vec3 Normalized(Vec3 vector);
 Vec3 ClampLength(Vec3 vector, float maxLength);
-Vec3 Project(Vec3 vector, Vec3 onto);
-Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal);
 bool IsFinite(Vec3 vector);
 
 /// The vector with y set to 0.

@@ -28,10 +28,6 @@ fs::path ShippedFilePath(std::string_view name) {
     return roots.empty() ? withinRoot : roots.front() / withinRoot;
 }
 
-bool ShippedFileExists(std::string_view name) {
-    return IsFile(ShippedFilePath(name));
-}
-
 std::string ReadShippedFile(std::string_view name) {
     return ReadWholeFile(ShippedFilePath(name));
 }

@@ -11,7 +11,6 @@ namespace engine {
 /// Where a file of the read-only data folder lies: "streaming/NAME" in the first content root that has it.
 /// For a missing file the path does not exist.
 std::filesystem::path ShippedFilePath(std::string_view name);
-bool ShippedFileExists(std::string_view name);
 std::string ReadShippedFile(std::string_view name);
 
 /// The player's profile folder.

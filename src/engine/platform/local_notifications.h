@@ -43,7 +43,6 @@ public:
 
     void Initialize(std::vector<NotificationChannel> newChannels);
     bool Initialized() const { return initialized; }
-    const std::vector<NotificationChannel>& Channels() const { return channels; }
 
     /// Throws std::logic_error before Initialize.
     void Schedule(LocalNotification notification);

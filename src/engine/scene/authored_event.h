@@ -17,7 +17,6 @@ public:
     void Read(const Json& json, const std::type_info* argumentType, ReadContext& context);
     void Relink(const CopyMap& copies);
     void Raise(const void* argument) const;
-    std::size_t Count() const { return calls.size(); }
 
 private:
     struct Call {
@@ -48,8 +47,6 @@ public:
         calls.Raise(argument);
         Event<Args...>::operator()(args...);
     }
-
-    std::size_t AuthoredCount() const { return calls.Count(); }
 
 private:
     friend struct Codec<AuthoredEvent>;

@@ -133,16 +133,6 @@ void Slider::SetValue(float newValue) {
     }
 }
 
-void Slider::SetMinValue(float newValue) {
-    minValue = newValue;
-    SetValue(value);
-}
-
-void Slider::SetMaxValue(float newValue) {
-    maxValue = newValue;
-    SetValue(value);
-}
-
 void Slider::OnPointerDown(const PointerEvent& eventData) {
     Selectable::OnPointerDown(eventData);
     OnDrag(eventData);

@@ -86,9 +86,7 @@ public:
     /// Clamps to the range; a change raises the event.
     void SetValue(float newValue);
     float MinValue() const { return minValue; }
-    void SetMinValue(float newValue);
     float MaxValue() const { return maxValue; }
-    void SetMaxValue(float newValue);
 
     AuthoredEvent<float> onValueChanged;
 
