@@ -79,11 +79,6 @@ void TouchPad::Describe(Schema<TouchPad>& schema) {
     schema.Field("sensitivity", &TouchPad::sensitivity);
 }
 
-void TouchPad::OnDrag(const PointerEvent& eventData) {
-    delta = eventData.delta;
-    draggedInFrame = Time::Frame();
-}
-
 namespace {
 const Registration<OnScreenStick, OnScreenButton, TouchPad> registration;
 }

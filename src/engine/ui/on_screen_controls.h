@@ -53,22 +53,17 @@ private:
     VirtualControl control;
 };
 
-/// Turns drags over its rectangle into two axes.
-class TouchPad final : public Component, public DragHandler {
+/// Holds the sensitivity of a touch pad per axis, as a setting writes it. It reads no drags: an on-screen control
+/// that feeds a device control does that.
+class TouchPad final : public Component {
 public:
     static void Describe(Schema<TouchPad>& schema);
 
     Vec2 Sensitivity() const { return sensitivity; }
     void SetSensitivity(Vec2 value) { sensitivity = value; }
-    /// The pixels dragged in this frame, times the sensitivity.
-    Vec2 Axes() const { return draggedInFrame == Time::Frame() ? delta * sensitivity : Vec2(0); }
 
 private:
-    void OnDrag(const PointerEvent& eventData) override;
-
     Vec2 sensitivity{1};
-    Vec2 delta{0};
-    std::uint64_t draggedInFrame = 0;
 };
 
 }  // namespace engine
