@@ -14,7 +14,8 @@ std::int64_t HeapBytes() {
                                                                              : heap.uordblks + heap.hblkhd);
 }
 
-// Listeners live on the heap, so those that pile up show here too.
+// Listeners live on the heap, so those that pile up show here too, and so does what a level leaves behind in the menu,
+// such as the navigation tiles that the rival's searches baked: a different few each round.
 TEST(Robustness, LoadingLevelsAgainAndAgainTakesNoMoreMemory) {
     // Until the energy has run out: each level before that stores one more timer.
     constexpr int kWarmingRounds = 8;

@@ -4,6 +4,7 @@
 
 #include "engine/navigation/path_finder.h"
 #include "engine/physics/fixed_geometry.h"
+#include "engine/scene/engine.h"
 
 namespace engine {
 namespace {
@@ -71,6 +72,15 @@ void NavMeshLink::OnDisable() {
 namespace {
 
 const Registration<NavMeshLink> registration;
+
+/// A finder holds a copy of its terrain and all the tiles that its searches baked, half a megabyte after a rival
+/// level. Once that terrain has changed, as when its scene is gone, the next search would make a new one anyway.
+const SystemRegistration forgetting(Phase::SceneChange, [] {
+    Navigation& navigation = Service<Navigation>();
+    if (navigation.finder && navigation.shapesVersion != physics::FixedShapesVersion()) {
+        navigation.finder.reset();
+    }
+});
 
 }  // namespace
 }  // namespace engine
