@@ -90,7 +90,6 @@ private:
 
     void Decide(PolicyKind policy, bool accepted) {
         Preferences().SetInt(policy.preference, accepted ? 1 : 0);
-        Preferences().Save();
         if (shown && shownPreference == policy.preference) {
             std::exchange(shown, nullptr)->Owner().Destroy();
         }

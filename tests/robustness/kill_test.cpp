@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/mman.h>
@@ -6,9 +7,13 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
+#include "engine/content/content.h"
+#include "game/foundation/game_point_data.h"
 #include "robustness/rounds.h"
+#include "support/time_zone.h"
 
 namespace testing_support {
 namespace {
@@ -16,8 +21,8 @@ namespace {
 constexpr int kFramesOfOneWin = 3600;  // From the launch to the result window, and a little more.
 constexpr std::array kEarnings{"counter:Respect", "counter:PlayerLevel"};
 
-/// What the child last saw between two frames, in memory that it shares with the test. Each of these is saved when it
-/// changes, and this play only ever adds to them.
+/// What the child last saw between two frames, in memory that it shares with the test. Each of these is saved at the
+/// end of the frame in which it changes, and this play only ever adds to them.
 struct Seen {
     std::atomic<int> frames = 0;
     std::array<std::atomic<int>, kEarnings.size()> earnings{};
@@ -106,5 +111,115 @@ TEST_F(RobustnessWhenKilled, TheNextLaunchStartsWithAllThatWasSaved) {
     EXPECT_GT(seen->earnings.front(), 0) << "Nothing was earned, so nothing could have been lost";
 }
 
+/// How many more files the game may write before it is killed; while it is 0, none are counted.
+std::atomic<int> writesBeforeKill = 0;
+
+/// One thing that a player does which changes several stored entries at once.
+struct Action {
+    const char* name;
+    const char* prepare;    ///< Played at a first launch on a Wednesday, which leaves 400 respect.
+    const char* now;        ///< Of the launches that take the action.
+    const char* reach;      ///< From such a launch to the moment before the action.
+    const char* act;        ///< The action, and a second after it.
+    const char* untaken;    ///< A key and the value that it has until the action is taken.
+    const char* takenOnce;  ///< What holds once it has been taken once, and only once.
+};
+
+const Action kActions[] = {
+    {"AthleteBought", "open Menu\nwait 1.5", "2027-03-10T16:00Z",
+     "open Menu\nwait 1.5\ntap Characters\nwait 0.5\ntap PickRafe", "tap Unlock\nwait 1", "counter:Respect 400",
+     "expect counter:Respect 50\nexpect pref:itemShopStatus_rafe 1"},
+    {"WeeksRewardClaimed", "open Menu\nwait 1.5\ntap Tournament\nwait 0.3\ntap Enter\nwait 0.1", "2027-03-15T10:00Z",
+     "open Menu\nwait 1.5", "tap Claim\nwait 1", "window RankReward", "expect counter:Respect 525"},
+};
+
+void PrintTo(const Action& action, std::ostream* stream) {
+    *stream << action.name;
+}
+
+/// Kills the game right after each write in turn that an action makes, and has the next launch finish what it sees
+/// undone: the action must end up taken exactly once. This is what a kill at any moment can leave, because every file
+/// is replaced whole.
+class RobustnessWhenKilledInsideAnAction : public testing::TestWithParam<Action> {
+protected:
+    RobustnessWhenKilledInsideAnAction() {
+        TestRun run(Launch(prepared.Path(), "2027-03-10T15:20Z"));
+        run.Play(GetParam().prepare);
+        engine::Content::Load<game::GamePointData>("data/counters/respect")->SetValue(400);
+    }
+
+    static playtest::Settings Launch(const std::filesystem::path& profile, const char* now) {
+        playtest::Settings settings;
+        settings.run.profile = profile;
+        settings.run.now = now;
+        return settings;
+    }
+
+    /// False when the action, and the second after it, made fewer writes.
+    bool KilledAfterWrite(int writes, const std::filesystem::path& profile) const {
+        const pid_t child = fork();
+        if (child == 0) {
+            Act(profile, writes);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) ? WTERMSIG(status) == SIGKILL : WEXITSTATUS(status) == 0)
+            << "The game failed by itself";
+        return WIFSIGNALED(status);
+    }
+
+    [[noreturn]] void Act(const std::filesystem::path& profile, int writes) const noexcept {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        playtest::Player player(Launch(profile, GetParam().now));
+        player.Play(GetParam().reach);
+        writesBeforeKill = writes;
+        player.Play(GetParam().act);
+        _exit(0);
+    }
+
+    /// Takes the action again if the save shows it untaken.
+    void FinishAndCheck(const std::filesystem::path& profile) const {
+        const std::string_view untaken = GetParam().untaken;
+        const std::string key(untaken.substr(0, untaken.find(' ')));
+        TestRun run(Launch(profile, GetParam().now));
+        run.Play(GetParam().reach);
+        if (run.Read(key) == untaken.substr(key.size() + 1)) {
+            run.Play(GetParam().act);
+        }
+        run.Play(GetParam().takenOnce);
+        EXPECT_EQ(run.ErrorCount(), 0);
+    }
+
+    TimeZone zone{"UTC0"};
+    playtest::TemporaryFolder prepared;
+};
+
+TEST_P(RobustnessWhenKilledInsideAnAction, ItIsTakenOnceOrNotAtAll) {
+    int writes = 1;
+    for (;; ++writes) {
+        playtest::TemporaryFolder profile;
+        std::filesystem::copy(prepared.Path(), profile.Path(), std::filesystem::copy_options::recursive);
+        if (!KilledAfterWrite(writes, profile.Path())) {
+            break;
+        }
+        ASSERT_NO_THROW(FinishAndCheck(profile.Path())) << "Killed after write " << writes;
+    }
+    EXPECT_GT(writes, 1) << "The action wrote nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, RobustnessWhenKilledInsideAnAction, testing::ValuesIn(kActions),
+                         [](const auto& action) { return std::string(action.param.name); });
+
 }  // namespace
 }  // namespace testing_support
+
+/// Every file that the game stores is written to a temporary one (".tmp") and renamed into place, so a rename of
+/// such a file completes a write. This stands in front of the C library's rename to count those writes.
+extern "C" int rename(const char* from, const char* to) noexcept {
+    const int result = renameat(AT_FDCWD, from, AT_FDCWD, to);
+    auto& left = testing_support::writesBeforeKill;
+    if (result == 0 && std::string_view(from).ends_with(".tmp") && left > 0 && --left == 0) {
+        raise(SIGKILL);
+    }
+    return result;
+}

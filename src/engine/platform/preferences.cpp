@@ -11,6 +11,7 @@
 #include "engine/platform/data_folders.h"
 #include "engine/platform/files.h"
 #include "engine/platform/guid.h"
+#include "engine/scene/engine.h"
 
 namespace engine {
 namespace {
@@ -94,7 +95,12 @@ std::string SetAside(const fs::path& damaged) {
     return error ? "it cannot be set aside: " + error.message() : "it was set aside as " + place.filename().string();
 }
 
+/// The run's store once something has opened it, so that the end of a frame opens none.
+const RunLocal<PreferenceStore*> openStore;
+
 struct RunPreferences {
+    RunPreferences() { *openStore = &store; }
+
     PreferenceStore store{WritableDataFolder()};
 };
 
@@ -142,7 +148,7 @@ PreferenceStore::PreferenceStore(const fs::path& folder)
     isFileGood = Load(file);
     if (!isFileGood && Load(lastGoodCopy)) {
         Log::Warning(fmt::format("Loaded the last good copy of the save, {}", lastGoodCopy.string()));
-        hasUnsavedChanges = true;
+        MarkChanged(true);
     }
 }
 
@@ -165,6 +171,7 @@ bool PreferenceStore::Load(const fs::path& source) {
 }
 
 void PreferenceStore::Save() {
+    hasUntriedChanges = false;
     if (!hasUnsavedChanges) {
         return;
     }
@@ -175,6 +182,17 @@ void PreferenceStore::Save() {
     } catch (const FileError& failure) {
         Log::Error(fmt::format("The game could not be saved. {}", failure.what()));
     }
+}
+
+void PreferenceStore::SaveNewChanges() {
+    if (hasUntriedChanges) {
+        Save();
+    }
+}
+
+void PreferenceStore::MarkChanged(bool changed) {
+    hasUnsavedChanges |= changed;
+    hasUntriedChanges |= changed;
 }
 
 template <typename Kind>
@@ -205,23 +223,23 @@ std::optional<std::string> PreferenceStore::GetAsText(std::string_view key) cons
 
 void PreferenceStore::Set(std::string_view key, Value value) {
     const auto [entry, isNew] = contents.entries.try_emplace(std::string(key));
-    hasUnsavedChanges |= isNew || entry->second != value;
+    MarkChanged(isNew || entry->second != value);
     entry->second = std::move(value);
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    hasUnsavedChanges |= contents.entries.erase(std::string(key)) > 0;
+    MarkChanged(contents.entries.erase(std::string(key)) > 0);
 }
 
 void PreferenceStore::DeleteAll() {
-    hasUnsavedChanges |= !contents.entries.empty();
+    MarkChanged(!contents.entries.empty());
     contents.entries.clear();
 }
 
 const std::string& PreferenceStore::DeviceIdentifier() {
     if (contents.deviceIdentifier.empty()) {
         contents.deviceIdentifier = Guid::New().ToString();
-        hasUnsavedChanges = true;
+        MarkChanged(true);
     }
     return contents.deviceIdentifier;
 }
@@ -229,5 +247,17 @@ const std::string& PreferenceStore::DeviceIdentifier() {
 PreferenceStore& Preferences() {
     return Service<RunPreferences>().store;
 }
+
+namespace {
+
+// The changes that one action makes, such as a price taken and the thing bought, are made within one frame: saved
+// together at its end, a kill leaves either all of them or none.
+const SystemRegistration saving(Phase::Storage, [] {
+    if (PreferenceStore* store = *openStore) {
+        store->SaveNewChanges();
+    }
+});
+
+}  // namespace
 
 }  // namespace engine

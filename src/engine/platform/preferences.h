@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// Named int, float and text entries that outlive the run. Changes reach the disk at Save and when the run ends.
+/// Named int, float and text entries that outlive the run. Changes reach the disk at Save and when the store closes.
 /// The store never throws: it logs what went wrong and keeps what it has. See docs/platform.md for the files.
 class PreferenceStore {
 public:
@@ -38,6 +38,8 @@ public:
 
     /// Writes the store if it changed. After a failure the old file is whole and the next Save tries again.
     void Save();
+    /// The same, but after a failure it waits for the next change, so that a full disk is not tried at every frame.
+    void SaveNewChanges();
 
     /// Made on first use and never deleted. It shares the entries' file because entries are scrambled with it:
     /// neither can be lost, restored or copied without the other.
@@ -55,16 +57,19 @@ private:
     template <typename Kind>
     const Kind* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
+    void MarkChanged(bool changed);
     bool Load(const std::filesystem::path& source);
 
     std::filesystem::path file;
     std::filesystem::path lastGoodCopy;
     Contents contents;
     bool hasUnsavedChanges = false;
+    bool hasUntriedChanges = false;  ///< Since the last Save.
     bool isFileGood = false;
 };
 
-/// The store of this run, in its profile folder.
+/// The store of this run, in its profile folder. It is saved at the end of every frame that changed it: the changes of
+/// one frame reach the disk in one write.
 PreferenceStore& Preferences();
 
 }  // namespace engine

@@ -91,6 +91,7 @@ void Engine::RunFrame(double realSeconds) {
     RunSystems(Phase::SceneChange);
     RunSystems(Phase::Layout);
     RunSystems(Phase::Effects);
+    RunSystems(Phase::Storage);
 }
 
 void Application::Quit(int exitStatus) {

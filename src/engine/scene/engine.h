@@ -18,6 +18,7 @@ enum class Phase {
     SceneChange,    ///< After what was destroyed in this frame is gone.
     Layout,
     Effects,  ///< Particles, sound and video.
+    Storage,  ///< Last: what the frame stored reaches the disk, all of it in one write.
 };
 
 /// Has a system run in every frame. One stands at the end of the system's source file:

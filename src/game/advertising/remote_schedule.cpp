@@ -119,7 +119,6 @@ void QelInfoManager::VekParse() {
     }
     if (local) {
         Preferences().SetString(VEKconfigsHandler::kCacheKey, ReadShippedFile("default_storage_config.json"));
-        Preferences().Save();
     } else {
         VEKconfigsHandler::VEKConfigs();
     }

@@ -98,7 +98,6 @@ void VynLoggerConsole::DrawPrompt(ImmediateGui& gui) {
         passwordForConsole.clear();
         visible = !visible;
         Preferences().SetString(kUnlockedKey, "true");
-        Preferences().Save();
         SetCapturing(true);
     }
 }

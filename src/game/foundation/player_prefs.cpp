@@ -101,7 +101,6 @@ void PlayerPrefsHelper::SetFloat(std::string_view key, float value) {
 
 void PlayerPrefsHelper::SetString(std::string_view key, std::string_view value) {
     Preferences().SetString(Scrambled(key), Scrambled(value));
-    Preferences().Save();
 }
 
 void PlayerPrefsHelper::SetBool(std::string_view key, bool value) {
@@ -115,12 +114,10 @@ bool PlayerPrefsHelper::HasKey(std::string_view key) {
 void PlayerPrefsHelper::DeleteKey(std::string_view key) {
     Preferences().DeleteKey(key);
     Preferences().DeleteKey(Scrambled(key));
-    Preferences().Save();
 }
 
 void PlayerPrefsHelper::DeleteAll() {
     Preferences().DeleteAll();
-    Preferences().Save();
 }
 
 void DateTimePrefs::SetDateTime(std::string_view key, DateTime date) {
@@ -128,7 +125,6 @@ void DateTimePrefs::SetDateTime(std::string_view key, DateTime date) {
     for (const auto& [suffix, part] : kDateEntries) {
         Preferences().SetInt(fmt::format("{}.{}", key, suffix), parts.*part);
     }
-    Preferences().Save();
 }
 
 DateTime DateTimePrefs::GetDateTime(std::string_view key, DateTime defaultDate) {

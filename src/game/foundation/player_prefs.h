@@ -8,9 +8,9 @@
 
 namespace game {
 
-/// Lasting game state. Names and values are scrambled with the device's identifier, and every write is saved at once.
-/// The first read of a key takes over a plain entry of that name. A value that cannot be read gives the default and
-/// a warning.
+/// Lasting game state. Names and values are scrambled with the device's identifier. The writes of a frame are saved
+/// together at its end, so an action that changes several entries is never stored half done. The first read of a key
+/// takes over a plain entry of that name. A value that cannot be read gives the default and a warning.
 class PlayerPrefsHelper {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);

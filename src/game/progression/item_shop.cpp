@@ -23,7 +23,6 @@ void ItemShop::SetBoughtFromSource(bool statusPurchase, std::string_view inputSo
         return;
     }
     Preferences().SetString(SourceKey(), inputSourcePurchase);
-    Preferences().Save();
     SetIsBought(statusPurchase);
 }
 
@@ -32,7 +31,6 @@ void ItemShop::SetIsBought(bool value) {
         return;
     }
     Preferences().SetInt(StatusKey(), value ? 1 : 0);
-    Preferences().Save();
     onChangeStatusItem();
 }
 

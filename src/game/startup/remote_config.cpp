@@ -26,7 +26,6 @@ bool IsDocument(std::string_view text) {
 std::string InstallId() {
     if (!Preferences().HasKey(kInstallIdKey)) {
         Preferences().SetString(kInstallIdKey, Guid::New().ToString());
-        Preferences().Save();
     }
     return Preferences().GetString(kInstallIdKey);
 }
@@ -80,7 +79,6 @@ void VEKconfigsHandler::VEKConfigs() {
     const std::string text = ChooseText();
     *jsonNode = Json::Parse(text, Params::kDefaultConfigFile);
     Preferences().SetString(kCacheKey, text);
-    Preferences().Save();
     *VEKStaticData::one_call = true;
 }
 
@@ -93,7 +91,6 @@ bool VEKconfigsHandler::UpdateVersionApp() {
             // In one save, so that a game that is closed during the request cannot keep the old version's document.
             Preferences().DeleteKey(kCacheKey);
             Preferences().SetString(kVersionKey, *VEKStaticData::version_app);
-            Preferences().Save();
         }
     }
     return *VEKStaticData::update_version == "true";

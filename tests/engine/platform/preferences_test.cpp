@@ -121,9 +121,14 @@ TEST_F(PreferenceStoreTest, AFullDiskLosesNothingAndTheNextSaveCatchesUp) {
     store.Save();
     EXPECT_THAT(run.TakeErrors(), testing::HasSubstr("No space left"));
     EXPECT_EQ(StoredLevel(), 1);
+    store.SaveNewChanges();
+    EXPECT_EQ(StoredLevel(), 1) << "The end of a frame tries again only after a new change";
 
     store.Save();
     EXPECT_EQ(StoredLevel(), 2);
+    store.SetInt("level", 3);
+    store.SaveNewChanges();
+    EXPECT_EQ(StoredLevel(), 3);
 }
 
 TEST_F(PreferenceStoreTest, AWriteThatStopsHalfWayLosesNothing) {

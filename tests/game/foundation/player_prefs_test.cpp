@@ -23,7 +23,7 @@ TEST(B64X, MatchesKnownTexts) {
     EXPECT_THROW(B64X::Decrypt("C*==", "key"), std::invalid_argument);
 }
 
-TEST(PlayerPrefs, WritesAreScrambledAndOnDiskAtOnce) {
+TEST(PlayerPrefs, WritesAreScrambledAndOnDiskTogetherAtTheEndOfTheFrame) {
     TestRun run;
     EXPECT_EQ(PlayerPrefsHelper::GetInt("coins", 5), 5);
     EXPECT_FALSE(PlayerPrefsHelper::HasKey("coins"));
@@ -33,7 +33,10 @@ TEST(PlayerPrefs, WritesAreScrambledAndOnDiskAtOnce) {
 
     const std::string device = Device::UniqueIdentifier();
     EXPECT_FALSE(Preferences().HasKey("coins"));
+    EXPECT_FALSE(PreferenceStore(run.Profile()).HasKey(B64X::Encrypt("name", device)));
+    run.RunFrames(1);
     EXPECT_EQ(PreferenceStore(run.Profile()).GetString(B64X::Encrypt("coins", device)), B64X::Encrypt("-3", device));
+    EXPECT_TRUE(PreferenceStore(run.Profile()).HasKey(B64X::Encrypt("name", device)));
 
     run.Play("relaunch --seed 2\nexpect pref:coins -3\nexpect pref:other none");
     EXPECT_EQ(PlayerPrefsHelper::GetFloat("third"), 1.0f / 3);
