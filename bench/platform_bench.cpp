@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "engine/platform/preferences.h"
 #include "game/foundation/player_prefs.h"
 #include "support/test_run.h"
 
@@ -20,9 +21,32 @@ void SaveOf500Entries(benchmark::State& state) {
     FillStore();
     for (int value = 0; auto _ : state) {
         PlayerPrefsHelper::SetInt("Respect", ++value);
+        engine::Preferences().Save();
     }
 }
 BENCHMARK(SaveOf500Entries)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+/// A purchase changes three entries: the price taken, the item and where it came from. They reach the disk together.
+void FrameThatStoresAPurchase(benchmark::State& state) {
+    testing_support::TestRun run;
+    FillStore();
+    for (int value = 0; auto _ : state) {
+        PlayerPrefsHelper::SetInt("Respect", ++value);
+        PlayerPrefsHelper::SetInt("itemShopStatus_rafe", value % 2);
+        PlayerPrefsHelper::SetString("itemShopSource_rafe", value % 2 == 0 ? "Respect" : "");
+        run.RunFrames(1);
+    }
+}
+BENCHMARK(FrameThatStoresAPurchase)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void FrameThatStoresNothing(benchmark::State& state) {
+    testing_support::TestRun run;
+    FillStore();
+    for (auto _ : state) {
+        run.RunFrames(1);
+    }
+}
+BENCHMARK(FrameThatStoresNothing)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void ScrambledRead(benchmark::State& state) {
     testing_support::TestRun run;
