@@ -197,12 +197,13 @@ protected:
 TEST_P(RobustnessWhenKilledInsideAnAction, ItIsTakenOnceOrNotAtAll) {
     int writes = 1;
     for (;; ++writes) {
+        SCOPED_TRACE("Killed after write " + std::to_string(writes));
         playtest::TemporaryFolder profile;
         std::filesystem::copy(prepared.Path(), profile.Path(), std::filesystem::copy_options::recursive);
         if (!KilledAfterWrite(writes, profile.Path())) {
             break;
         }
-        ASSERT_NO_THROW(FinishAndCheck(profile.Path())) << "Killed after write " << writes;
+        ASSERT_NO_THROW(FinishAndCheck(profile.Path()));
     }
     EXPECT_GT(writes, 1) << "The action wrote nothing";
 }
