@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "baker/sound/signal.h"
@@ -137,6 +138,53 @@ TEST_F(Audio, ASoundComesFromItsSideAndFadesWithDistance) {
     EXPECT_GT(ahead.x, 0.04);
     EXPECT_LT(levelAt({0, 0, 12}).x, ahead.x / 3);
     EXPECT_EQ(levelAt({0, 0, 60}), Vec2(0));
+}
+
+/// Longer than a sound that is held whole, with a different tone on each side and a click at the start of every second,
+/// so that any gap, repeat or shift shows.
+baker::Signal LongSignal() {
+    constexpr double kSeconds = AudioClip::kLongestHeldSeconds + 1.5;
+    baker::Signal signal(baker::SampleCount(kSeconds));
+    for (std::size_t index = 0; index < signal.size(); ++index) {
+        const double seconds = static_cast<double>(index) / baker::kSampleRate;
+        const auto click = index % baker::kSampleRate < 20 ? 0.5f : 0.0f;
+        signal[index] = {0.2f * static_cast<float>(std::sin(seconds * 2 * M_PI * 300)) + click,
+                         0.2f * static_cast<float>(std::sin(seconds * 2 * M_PI * 470))};
+    }
+    return signal;
+}
+
+TEST_F(Audio, AStreamedTrackPlaysWholeLoopsAndStops) {
+    const baker::Signal signal = LongSignal();
+    run.Write("long.wav", baker::EncodeWave(signal, true));
+    for (const bool loop : {true, false}) {
+        const Ref<AudioSource> source = Source(fmt::format(R"("clip": "long", "loop": {})", loop));
+        ASSERT_TRUE(source->Clip()->Data()->Streamed());
+        EXPECT_TRUE(source->Clip()->Data()->values.empty());
+        auto& audio = Service<AudioSystem>();
+        audio.BeginCapture();
+        source->Play();
+        run.Wait(signal.size() * 1.3 / baker::kSampleRate);
+        const std::vector<float> heard = audio.TakeCaptured();
+        // Capture begins a few frames before the source starts.
+        const auto start = static_cast<std::size_t>(
+                               std::ranges::find_if(heard, [](float sample) { return sample != 0; }) - heard.begin()) /
+                           2 * 2;
+        ASSERT_LT(start, heard.size());
+        EXPECT_LE(start, 2 * baker::kSampleRate / 10);
+        std::size_t wrong = 0;
+        for (std::size_t frame = 0; start + 2 * frame + 1 < heard.size(); ++frame) {
+            const glm::vec2 wanted = loop || frame < signal.size() ? signal[frame % signal.size()] : glm::vec2(0);
+            const glm::vec2 got(heard[start + 2 * frame], heard[start + 2 * frame + 1]);
+            wrong += glm::any(glm::greaterThan(glm::abs(got - wanted), glm::vec2(1e-3f))) ? 1 : 0;
+        }
+        EXPECT_EQ(wrong, 0) << (loop ? "looping" : "once");
+        EXPECT_EQ(source->IsPlaying(), loop);
+
+        source->Stop();
+        EXPECT_EQ(SoundMeter(run).Level(), Vec2(0));
+        EXPECT_EQ(run.TakeErrors(), "");
+    }
 }
 
 TEST_F(Audio, ADamagedSoundIsLoggedAndTheSceneLoads) {

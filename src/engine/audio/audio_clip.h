@@ -7,9 +7,12 @@
 
 namespace engine {
 
-/// A ".wav" file.
+/// A ".wav" file. A long one, such as music, stays in its file and is read a stretch at a time as it plays.
 class AudioClip final : public DataAsset {
 public:
+    /// Sounds up to this long are held whole.
+    static constexpr double kLongestHeldSeconds = 8;
+
     static void Describe(Schema<AudioClip>& schema);
 
     /// In seconds.
@@ -17,7 +20,7 @@ public:
     const std::shared_ptr<const Samples>& Data() const { return samples; }
 
 private:
-    void Import(std::string bytes, std::string_view extension) override;
+    void ImportFile(const ContentFile& file, std::string_view extension) override;
     void OnLoaded() override;
 
     std::shared_ptr<const Samples> samples;

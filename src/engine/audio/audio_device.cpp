@@ -9,6 +9,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/audio/stream_feed.h"
+
 namespace engine {
 namespace {
 
@@ -38,9 +40,7 @@ public:
     }
 
     ~OpenAlDevice() override {
-        for (const auto& [id, source] : sources) {
-            alDeleteSources(1, &source);
-        }
+        sources.clear();
         for (const auto& [samples, buffer] : buffers) {
             alDeleteBuffers(1, &buffer);
         }
@@ -49,29 +49,53 @@ public:
 
     void Emit(std::span<const Emission> emissions) override {
         EndAllBut(emissions);
+        DropUnheldBuffers();
         for (const Emission& emission : emissions) {
-            if (const auto source = sources.find(emission.id); source != sources.end()) {
-                Adjust(source->second, emission);
+            if (const auto playing = sources.find(emission.id); playing != sources.end()) {
+                Adjust(playing->second, emission);
             } else {
                 Start(emission);
             }
         }
+        Refill();
     }
 
     std::vector<float> Capture(int frames) override {
+        Refill();
         std::vector<float> samples(static_cast<std::size_t>(frames) * 2);
         Extension<LPALCRENDERSAMPLESSOFT>("alcRenderSamplesSOFT")(device.get(), samples.data(), frames);
         return samples;
     }
 
 private:
+    /// A source of the library, and what feeds it if its sound is streamed.
+    struct Playing {
+        explicit Playing(ALuint source) : source(source) {}
+        ~Playing() {
+            alDeleteSources(1, &source);
+            feed.reset();  // Its buffers can go once the source that held them has.
+        }
+        Playing(const Playing&) = delete;
+        Playing& operator=(const Playing&) = delete;
+
+        ALuint source;
+        std::unique_ptr<StreamFeed> feed;
+    };
+
     void EndAllBut(std::span<const Emission> emissions) {
         std::erase_if(sources, [&](const auto& entry) {
-            const bool ended = std::ranges::find(emissions, entry.first, &Emission::id) == emissions.end();
-            if (ended) {
-                alDeleteSources(1, &entry.second);
+            return std::ranges::find(emissions, entry.first, &Emission::id) == emissions.end();
+        });
+    }
+
+    /// Those of sounds that nobody can play any more, such as the soundtrack of a video that has ended.
+    void DropUnheldBuffers() {
+        std::erase_if(buffers, [](const auto& entry) {
+            const bool unheld = entry.first.use_count() == 1;
+            if (unheld) {
+                alDeleteBuffers(1, &entry.second);
             }
-            return ended;
+            return unheld;
         });
     }
 
@@ -81,21 +105,37 @@ private:
         if (source == 0) {
             return;  // All are in use; this sound joins in when one is free.
         }
-        sources[emission.id] = source;
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(emission.samples)));
+        Playing& playing = sources.try_emplace(emission.id, source).first->second;
         alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
         alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
         alSourcef(source, AL_MAX_GAIN, kHighestGain);
-        alSourcef(source, AL_SEC_OFFSET, static_cast<float>(emission.position));
-        Adjust(source, emission);
+        if (emission.samples->Streamed()) {
+            playing.feed = std::make_unique<StreamFeed>(source, emission.samples, emission.position, emission.loop);
+        } else {
+            alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(emission.samples)));
+            alSourcef(source, AL_SEC_OFFSET, static_cast<float>(emission.position));
+        }
+        Adjust(playing, emission);
         alSourcePlay(source);
     }
 
-    static void Adjust(ALuint source, const Emission& emission) {
-        alSourcei(source, AL_LOOPING, emission.loop ? AL_TRUE : AL_FALSE);
-        alSourcef(source, AL_GAIN, emission.gain);
+    static void Adjust(Playing& playing, const Emission& emission) {
+        if (playing.feed) {
+            playing.feed->SetLoop(emission.loop);  // The source itself must not loop over the few buffers it holds.
+        } else {
+            alSourcei(playing.source, AL_LOOPING, emission.loop ? AL_TRUE : AL_FALSE);
+        }
+        alSourcef(playing.source, AL_GAIN, emission.gain);
         // The library's listener looks along negative z.
-        alSource3f(source, AL_POSITION, emission.direction.x, emission.direction.y, -emission.direction.z);
+        alSource3f(playing.source, AL_POSITION, emission.direction.x, emission.direction.y, -emission.direction.z);
+    }
+
+    void Refill() {
+        for (auto& [id, playing] : sources) {
+            if (playing.feed) {
+                playing.feed->Refill();
+            }
+        }
     }
 
     ALuint BufferOf(const std::shared_ptr<const Samples>& samples) {
@@ -110,7 +150,7 @@ private:
 
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device;
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context;
-    std::map<std::uint64_t, ALuint> sources;
+    std::map<std::uint64_t, Playing> sources;
     std::map<std::shared_ptr<const Samples>, ALuint> buffers;
 };
 

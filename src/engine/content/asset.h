@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/content_files.h"
 #include "engine/core/schema.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ public:
     virtual void OnLoaded() {}
     /// For a type that Imports an extension: takes the file's bytes in place of fields. Throw if they are damaged.
     virtual void Import(std::string /*bytes*/, std::string_view /*extension*/) {}
+    /// The same for a type that may read only parts of the file, now or later. By default it reads it whole.
+    virtual void ImportFile(const ContentFile& file, std::string_view extension) { Import(file.Read(), extension); }
 
 private:
     friend class Library;

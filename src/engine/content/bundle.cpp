@@ -36,6 +36,14 @@ std::optional<std::string> Bundle::Read(std::string_view path) const {
     return found == files.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::optional<std::string> Bundle::ReadPart(std::string_view path, std::uint64_t offset, std::size_t count) const {
+    const auto found = files.find(path);
+    if (found == files.end()) {
+        return std::nullopt;
+    }
+    return found->second.substr(std::min<std::uint64_t>(offset, found->second.size()), count);
+}
+
 std::vector<std::string> Bundle::List(std::string_view folder) const {
     std::vector<std::string> names;
     for (const auto& [path, bytes] : files) {

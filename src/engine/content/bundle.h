@@ -20,6 +20,7 @@ public:
     explicit Bundle(std::string_view archive) : files(ReadZip(archive)) {}
 
     std::optional<std::string> Read(std::string_view path) const override;
+    std::optional<std::string> ReadPart(std::string_view path, std::uint64_t offset, std::size_t count) const override;
     std::vector<std::string> List(std::string_view folder) const override;
 
     /// Unmounts it. What was loaded from it stays.

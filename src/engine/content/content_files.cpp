@@ -29,6 +29,23 @@ public:
         return bytes;
     }
 
+    std::optional<std::string> ReadPart(std::string_view path, std::uint64_t offset, std::size_t count) const override {
+        const std::filesystem::path file = root / path;
+        std::error_code missing;
+        if (!std::filesystem::is_regular_file(file, missing)) {
+            return std::nullopt;
+        }
+        std::ifstream stream(file, std::ios::binary);
+        std::string bytes(count, '\0');
+        stream.seekg(static_cast<std::streamoff>(offset));
+        stream.read(bytes.data(), static_cast<std::streamsize>(count));
+        if (stream.bad() || (stream.fail() && !stream.eof())) {
+            throw DataError(fmt::format("{}: the file cannot be read", file.string()));
+        }
+        bytes.resize(static_cast<std::size_t>(stream.gcount()));
+        return bytes;
+    }
+
     std::vector<std::string> List(std::string_view folder) const override {
         std::vector<std::string> names;
         std::error_code missing;
@@ -56,8 +73,33 @@ struct Sources {
 
 }  // namespace
 
+std::optional<std::string> ContentSource::ReadPart(std::string_view path, std::uint64_t offset,
+                                                   std::size_t count) const {
+    std::optional<std::string> bytes = Read(path);
+    if (bytes) {
+        *bytes = bytes->substr(std::min<std::uint64_t>(offset, bytes->size()), count);
+    }
+    return bytes;
+}
+
 std::shared_ptr<ContentSource> FolderSource(std::filesystem::path root) {
     return std::make_shared<Folder>(std::move(root));
+}
+
+std::string ContentFile::Read() const {
+    std::optional<std::string> bytes = source->Read(path);
+    if (!bytes) {
+        throw DataError(fmt::format("{}: the file is gone", path));
+    }
+    return std::move(*bytes);
+}
+
+std::string ContentFile::ReadPart(std::uint64_t offset, std::size_t count) const {
+    std::optional<std::string> bytes = source->ReadPart(path, offset, count);
+    if (!bytes) {
+        throw DataError(fmt::format("{}: the file is gone", path));
+    }
+    return std::move(*bytes);
 }
 
 std::optional<std::string> ContentFiles::Read(std::string_view path) {
@@ -65,6 +107,17 @@ std::optional<std::string> ContentFiles::Read(std::string_view path) {
         for (const auto& source : Service<Sources>().inOrder) {
             if (std::optional<std::string> bytes = source->Read(path)) {
                 return bytes;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ContentFile> ContentFiles::Open(std::string_view path) {
+    if (IsContainedPath(path)) {
+        for (const auto& source : Service<Sources>().inOrder) {
+            if (source->ReadPart(path, 0, 0)) {
+                return ContentFile(source, std::string(path));
             }
         }
     }

@@ -196,11 +196,11 @@ Object* Library::FindImported(const std::string& path, const WantedType& wanted)
         if (const auto loaded = byKey.find(file); loaded != byKey.end()) {
             return loaded->second;
         }
-        if (std::optional<std::string> bytes = ContentFiles::Read(file)) {
+        if (const std::optional<ContentFile> opened = ContentFiles::Open(file)) {
             auto& asset = dynamic_cast<DataAsset&>(Keep(file, type->Create()));
             asset.path = path;
             try {
-                asset.Import(std::move(*bytes), extension);
+                asset.ImportFile(*opened, extension);
             } catch (const std::exception& error) {
                 throw DataError(fmt::format("{}: {}", file, error.what()));
             }
