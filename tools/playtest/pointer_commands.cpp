@@ -182,6 +182,12 @@ const Key text("text:NAME", "the text on or in the frontmost interface object of
                    return plain.erase(plain.find_last_not_of(' ') + 1);
                });
 
+const Key centre("centre:NAME", "where a tap on it lands, in window pixels from the top left: X Y",
+                 [](Player&, const std::string& name) {
+                     const glm::ivec2 point = CentreOf(*FindReachable(name));
+                     return fmt::format("{} {}", point.x, Screen::Size().y - point.y);
+                 });
+
 const Key window("window", "the id of the top window, or none", [](Player&, const std::string&) {
     const Ref<game::WindowAgregator> hub = Scene::Find<game::WindowAgregator>();
     return hub && !hub->History().empty() ? hub->History().back() : "none";
