@@ -26,7 +26,7 @@ StreamPointer Open(std::string_view bytes) {
     return stream;
 }
 
-/// Takes over `decoded`, which is null when decoding failed.
+/// Takes over `decoded`, which is null when decoding failed. Once drawn, the pixels are only in the display's copy.
 std::shared_ptr<const Texture> ToTexture(SDL_Surface* decoded, bool mipmapped) {
     const SurfacePointer source(decoded, SDL_FreeSurface);
     const SurfacePointer rgba(source ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
@@ -38,6 +38,7 @@ std::shared_ptr<const Texture> ToTexture(SDL_Surface* decoded, bool mipmapped) {
     const auto texture = std::make_shared<Texture>(size, mipmapped);
     texture->Write({0, 0}, size,
                    {static_cast<const std::uint8_t*>(rgba->pixels), static_cast<std::size_t>(rgba->pitch) * rgba->h});
+    texture->LetGoOnceUploaded();
     return texture;
 }
 
@@ -60,11 +61,12 @@ void Picture::Describe(Schema<Picture>& schema) {
 void Picture::Import(std::string bytes, std::string_view extension) {
     if (extension.ends_with("png")) {
         textures[0] = ToTexture(IMG_LoadPNG_RW(Open(bytes).get()), true);
+        size = textures[0]->Size();
     } else {
-        textures[0] = Rasterise(bytes, 0);
+        // Drawn once to check it and learn its size. It is drawn again for the size at which it is shown.
+        size = Rasterise(bytes, 0)->Size();
         drawing = std::move(bytes);
     }
-    size = textures[0]->Size();
 }
 
 std::shared_ptr<const Texture> Picture::TextureAt(float scale) {

@@ -22,6 +22,7 @@ Texture::Texture(glm::ivec2 size, bool mipmapped)
     : size(glm::max(size, 1)), mipmapped(mipmapped), pixels(ByteIndex({0, this->size.y}, this->size.x)) {}
 
 void Texture::Write(glm::ivec2 corner, glm::ivec2 extent, std::span<const std::uint8_t> rgba) {
+    CheckHeld();
     const bool inside = glm::all(glm::greaterThanEqual(glm::min(corner, extent), glm::ivec2(0))) &&
                         glm::all(glm::lessThanEqual(corner + extent, size));
     if (!inside || rgba.size() < ByteIndex({0, extent.y}, extent.x)) {
@@ -40,7 +41,19 @@ void Texture::Write(glm::ivec2 corner, glm::ivec2 extent, std::span<const std::u
     ++revision;
 }
 
+std::span<const std::uint8_t> Texture::Pixels() const {
+    CheckHeld();
+    return pixels;
+}
+
+void Texture::Uploaded() const {
+    if (letsGo) {
+        pixels = {};
+    }
+}
+
 Color Texture::PixelAt(glm::ivec2 point) const {
+    CheckHeld();
     const auto channel = [&](int index) {
         return static_cast<float>(pixels.at(ByteIndex(point, size.x) + index)) / kOpaque;
     };
@@ -50,11 +63,17 @@ Color Texture::PixelAt(glm::ivec2 point) const {
 void Texture::SavePng(const std::filesystem::path& file) const {
     // The surface only lends the pixels to the encoder, which does not write to them.
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), size.x, size.y, kBitsPerPixel,
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(Pixels().data()), size.x, size.y, kBitsPerPixel,
                                            size.x * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+    }
+}
+
+void Texture::CheckHeld() const {
+    if (pixels.empty()) {
+        throw std::logic_error("The texture has let go of its pixels");
     }
 }
 

@@ -19,6 +19,7 @@ GLuint TextureCache::Bind(gl::Unit unit, const std::shared_ptr<const Texture>& t
         if (texture->Mipmapped()) {
             glGenerateMipmap(GL_TEXTURE_2D);
         }
+        texture->Uploaded();
     }
     return copy.texture;
 }
