@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/content.h"
+#include "engine/video/video_player.h"
 #include "game/foundation/game_stats.h"
 #include "game/interface/audio/sound_3d_manager.h"
 #include "support/sound_meter.h"
@@ -100,6 +101,24 @@ TEST_F(GameAudio, TheListenersPauseAndTheMasterMuteSilenceTheMusic) {
     run.Play("until 0.1 heard:menu false");
     Manager()->Owner().Send("UnMuteSoundOnShowBannerHandler");
     run.Play("until 0.1 heard:menu true");
+}
+
+TEST_F(GameAudio, AVideoFollowsTheSoundSettingButNotTheMuteOfAnAdvertisement) {
+    Enter(
+        R"({"VideoPlayer": {"clip": "video/parcel_comet", "target": "video/screen", "output": "audio/mixer/video"}})");
+    Scene::Find<VideoPlayer>()->Play();
+    const auto gain = [](const char* group) { return Content::Load<AudioMixerGroup>(group)->Gain(); };
+    const float video = gain("audio/mixer/video");
+    const float sounds = gain("audio/mixer/sound");
+    run.Play("until 0.1 heard:parcel_comet true");
+    Manager()->SetVolumeSound(0.1f);
+    EXPECT_LT(gain("audio/mixer/sound"), sounds / 2);
+    EXPECT_NEAR(gain("audio/mixer/video") / video, gain("audio/mixer/sound") / sounds, 1e-4);
+    Manager()->SetMuteSound(true);
+    run.Play("until 0.1 heard:parcel_comet false");
+    Manager()->SetMuteSound(false);
+    Manager()->Owner().Send("MuteSoundOnShowBannerHandler");
+    run.Play("until 0.1 heard:parcel_comet true");
 }
 
 TEST_F(GameAudio, ASoundByIdStartsAgainUnlessAskedNotToStop) {

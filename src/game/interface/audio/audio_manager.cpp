@@ -13,6 +13,8 @@ namespace {
 constexpr const char* kSoundParameter = "soundVol";
 constexpr const char* kMusicParameter = "musicVol";
 constexpr const char* kMasterParameter = "masterVol";
+/// The sound of videos, which the master does not reach.
+constexpr const char* kVideoParameter = "videoVol";
 constexpr const char* kDefaultSnapshot = "Snapshot - default";
 constexpr float kDefaultSnapshotSeconds = 0.1f;
 
@@ -70,6 +72,7 @@ void AudioManager::OnStart() {
 
 void AudioManager::SetVolumeSound(float vol) {
     masterAudioMixer->SetFloat(kSoundParameter, LevelToDecibels(vol));
+    masterAudioMixer->SetFloat(kVideoParameter, LevelToDecibels(vol));
 }
 
 void AudioManager::SetVolumeMusic(float vol) {
