@@ -188,6 +188,22 @@ TEST_F(Drawing, TheDrawListBlendsClipsAndShowsRewrittenTextures) {
     EXPECT_THROW(texture->Write({1, 0}, {1, 1}, std::array<std::uint8_t, 4>{}), std::out_of_range);
 }
 
+TEST_F(Drawing, ATextureThatLetsGoOfItsPixelsStillShowsWhatIsWrittenLater) {
+    const auto texture = std::make_shared<Texture>(glm::ivec2(2, 1));
+    texture->LetGoOnceUploaded();
+    texture->Write({0, 0}, {1, 1}, std::array<std::uint8_t, 4>{0, 255, 0, 255});
+    DrawList::onFill.Add([&](DrawList* list) { AddSquare(*list, 0, 100, {}, texture); });
+    EXPECT_THAT(Pixel({25, 50}), Shows(Color{0, 1, 0}));
+    EXPECT_THAT(Pixel({75, 50}), Shows(kBlack));
+    EXPECT_FALSE(texture->Held());
+    EXPECT_THROW(texture->PixelAt({0, 0}), std::logic_error);
+
+    texture->Write({1, 0}, {1, 1}, std::array<std::uint8_t, 4>{0, 0, 255, 255});
+    EXPECT_THAT(Pixel({25, 50}), Shows(Color{0, 1, 0}));
+    EXPECT_THAT(Pixel({75, 50}), Shows(kBlue));
+    EXPECT_TRUE(texture->Patches().empty());
+}
+
 TEST_F(Drawing, ADrawingIsRasterisedForItsSizeAndAScreenshotReadsBack) {
     run.Write("halves.svg", kTwoHalves);
     const auto enlarged = Content::Load<Picture>("halves")->TextureAt(32);

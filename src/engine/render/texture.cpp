@@ -16,27 +16,36 @@ std::size_t ByteIndex(glm::ivec2 point, int width) {
     return (static_cast<std::size_t>(point.y) * width + point.x) * Texture::kBytesPerPixel;
 }
 
+/// Copies straight-alpha RGBA to `to`, with the colours multiplied by alpha.
+void Premultiply(std::span<const std::uint8_t> from, std::uint8_t* to) {
+    for (std::size_t index = 0; index < from.size(); index += Texture::kBytesPerPixel) {
+        const std::uint8_t alpha = from[index + 3];
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            to[index + channel] = static_cast<std::uint8_t>((from[index + channel] * alpha + kOpaque / 2) / kOpaque);
+        }
+        to[index + 3] = alpha;
+    }
+}
+
 }  // namespace
 
 Texture::Texture(glm::ivec2 size, bool mipmapped)
     : size(glm::max(size, 1)), mipmapped(mipmapped), pixels(ByteIndex({0, this->size.y}, this->size.x)) {}
 
 void Texture::Write(glm::ivec2 corner, glm::ivec2 extent, std::span<const std::uint8_t> rgba) {
-    CheckHeld();
     const bool inside = glm::all(glm::greaterThanEqual(glm::min(corner, extent), glm::ivec2(0))) &&
                         glm::all(glm::lessThanEqual(corner + extent, size));
     if (!inside || rgba.size() < ByteIndex({0, extent.y}, extent.x)) {
         throw std::out_of_range("The pixels do not fit the texture");
     }
-    const std::uint8_t* from = rgba.data();
+    const bool held = Held();
+    if (!held) {
+        patches.push_back({corner, extent, std::vector<std::uint8_t>(ByteIndex({0, extent.y}, extent.x))});
+    }
     for (int row = 0; row < extent.y; ++row) {
-        std::uint8_t* to = pixels.data() + ByteIndex(corner + glm::ivec2(0, row), size.x);
-        for (int column = 0; column < extent.x; ++column, from += kBytesPerPixel, to += kBytesPerPixel) {
-            for (int channel = 0; channel < 3; ++channel) {
-                to[channel] = static_cast<std::uint8_t>((from[channel] * from[3] + kOpaque / 2) / kOpaque);
-            }
-            to[3] = from[3];
-        }
+        std::uint8_t* to = held ? pixels.data() + ByteIndex(corner + glm::ivec2(0, row), size.x)
+                                : patches.back().pixels.data() + ByteIndex({0, row}, extent.x);
+        Premultiply(rgba.subspan(ByteIndex({0, row}, extent.x), ByteIndex({0, 1}, extent.x)), to);
     }
     ++revision;
 }
@@ -49,6 +58,7 @@ std::span<const std::uint8_t> Texture::Pixels() const {
 void Texture::Uploaded() const {
     if (letsGo) {
         pixels = {};
+        patches = {};
     }
 }
 

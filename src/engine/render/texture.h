@@ -21,6 +21,13 @@ public:
     glm::ivec2 Size() const { return size; }
     bool Mipmapped() const { return mipmapped; }
 
+    /// A rectangle written since the pixels were let go, which the renderer has yet to copy.
+    struct Patch {
+        glm::ivec2 corner;
+        glm::ivec2 extent;
+        std::vector<std::uint8_t> pixels;  ///< As Pixels(), tightly packed.
+    };
+
     /// Replaces the rectangle whose top left corner is `corner` with tightly packed rows of straight-alpha RGBA.
     /// Throws when it does not fit.
     void Write(glm::ivec2 corner, glm::ivec2 extent, std::span<const std::uint8_t> rgba);
@@ -31,10 +38,13 @@ public:
     /// Grows with every write.
     int Revision() const { return revision; }
 
-    /// For one that is never written again: it lets go of its pixels once the renderer holds a copy of them, so that
-    /// they are not in memory twice. Reading or writing them after that throws.
+    /// Has it let go of its pixels once the renderer holds a copy of them, so that they are not in memory twice.
+    /// Reading them after that throws; what is written later waits as patches until the renderer has copied it.
     void LetGoOnceUploaded() { letsGo = true; }
-    /// The renderer has copied the pixels.
+    /// Whether the pixels are still here; if not, the renderer copies the patches alone.
+    bool Held() const { return !pixels.empty(); }
+    std::span<const Patch> Patches() const { return patches; }
+    /// The renderer has copied the pixels, or the patches.
     void Uploaded() const;
 
     /// Throws when the file cannot be written.
@@ -46,6 +56,7 @@ private:
     glm::ivec2 size;
     bool mipmapped;
     mutable std::vector<std::uint8_t> pixels;  ///< Empty once let go.
+    mutable std::vector<Patch> patches;
     int revision = 0;
     bool letsGo = false;
 };

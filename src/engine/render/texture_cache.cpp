@@ -15,7 +15,14 @@ GLuint TextureCache::Bind(gl::Unit unit, const std::shared_ptr<const Texture>& t
     gl::Bind(unit, copy.texture);
     if (copy.revision != texture->Revision()) {
         copy.revision = texture->Revision();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texture->Pixels().data());
+        if (texture->Held()) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            texture->Pixels().data());
+        }
+        for (const Texture::Patch& patch : texture->Patches()) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.extent.x, patch.extent.y, GL_RGBA,
+                            GL_UNSIGNED_BYTE, patch.pixels.data());
+        }
         if (texture->Mipmapped()) {
             glGenerateMipmap(GL_TEXTURE_2D);
         }
