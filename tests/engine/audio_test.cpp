@@ -187,6 +187,19 @@ TEST_F(Audio, AStreamedTrackPlaysWholeLoopsAndStops) {
     }
 }
 
+TEST_F(Audio, AStreamedTrackWhoseFileIsCutShortWhilePlayingStopsWithAnError) {
+    const std::string whole = baker::EncodeWave(LongSignal(), true);
+    run.Write("long.wav", whole);
+    const Ref<AudioSource> source = Source(R"("clip": "long")");
+    run.Write("long.wav", whole.substr(0, whole.size() / 4));
+    SoundMeter meter(run);
+    source->Play();
+    EXPECT_GT(meter.Level().x, 0.1f);
+    run.Wait(AudioClip::kLongestHeldSeconds / 2);
+    EXPECT_EQ(meter.Level(), Vec2(0));
+    EXPECT_THAT(run.TakeLog(LogLevel::Error), ElementsAre(HasSubstr("cut short")));
+}
+
 TEST_F(Audio, ADamagedSoundIsLoggedAndTheSceneLoads) {
     const std::string whole = Tone(true);
     for (const std::string& bytes :
