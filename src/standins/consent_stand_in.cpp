@@ -28,12 +28,16 @@ public:
         schema.Field("wording", &ConsentWindow::wording);
         schema.Field("accept", &ConsentWindow::accept);
         schema.Field("revoke", &ConsentWindow::revoke);
+        schema.Field("later", &ConsentWindow::later);
     }
 
     Ref<Text> wording;
     Ref<Button> accept;
     /// Shown only for what has been accepted.
     Ref<Button> revoke;
+    /// Closes without a decision. Shown only when the player asked for a policy that is not accepted, which would
+    /// otherwise hold the window until it is.
+    Ref<Button> later;
 };
 
 /// Shows the base policy at every launch until it is accepted, and either policy when asked.
@@ -59,7 +63,7 @@ private:
     }
 
     void OfferPolicy(PolicyKind policy, const std::string& word, const std::string& showMethod) {
-        Offer(showMethod, [this, policy] { Show(policy); });
+        Offer(showMethod, [this, policy] { Show(policy, true); });
         Offer("accept" + word + "Policy", [this, policy] { Decide(policy, true); });
         Offer("get" + word + "Text", [policy] { return policy.Wording(); });
         Offer("is" + word + "PolicyAccepted", [policy] { return policy.IsAccepted(); });
@@ -70,11 +74,12 @@ private:
         listener = proxy;
         Send("policyReady");
         if (!kBase.IsAccepted()) {
-            Show(kBase);
+            Show(kBase, false);
         }
     }
 
-    void Show(PolicyKind policy) {
+    /// What is asked for may be left for later; the base policy that a launch requires may not.
+    void Show(PolicyKind policy, bool asked) {
         if (shown || !window) {
             Send("policyError", shown ? "a policy is being shown" : "there is no window");
             return;
@@ -83,8 +88,10 @@ private:
         shownPreference = policy.preference;
         shown->wording->SetText(policy.Wording());
         shown->revoke->Owner().SetActive(policy.IsAccepted());
+        shown->later->Owner().SetActive(asked && !policy.IsAccepted());
         shown->accept->onClick.Add(this, [this, policy] { Decide(policy, true); });
         shown->revoke->onClick.Add(this, [this, policy] { Decide(policy, false); });
+        shown->later->onClick.Add(this, [this] { std::exchange(shown, nullptr)->Owner().Destroy(); });
         Send("policyShown", policy.name);
     }
 
