@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <numeric>
 #include <stdexcept>
@@ -127,23 +128,41 @@ Program::Program(std::string_view preamble, std::string_view vertex, std::string
 }
 
 void Program::Set(const char* name, const glm::vec4& value) {
-    glUniform4fv(Location(name), 1, glm::value_ptr(value));
+    if (Changes(name, value)) {
+        glUniform4fv(Location(name), 1, glm::value_ptr(value));
+    }
 }
 
 void Program::Set(const char* name, const glm::mat3& value) {
-    glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
+    if (Changes(name, value)) {
+        glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
+    }
 }
 
 void Program::Set(const char* name, const glm::mat4& value) {
-    glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
+    if (Changes(name, value)) {
+        glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
+    }
+}
+
+template <class T>
+bool Program::Changes(const char* name, const T& value) {
+    static_assert(sizeof(T) <= sizeof(Uniform::value));
+    std::optional<std::array<float, 16>>& known = uniforms[name].value;
+    if (known && std::memcmp(known->data(), glm::value_ptr(value), sizeof(T)) == 0) {
+        return false;
+    }
+    known.emplace();
+    std::memcpy(known->data(), glm::value_ptr(value), sizeof(T));
+    return true;
 }
 
 GLint Program::Location(const char* name) {
-    const auto [entry, isNew] = locations.try_emplace(name);
-    if (isNew) {
-        entry->second = glGetUniformLocation(program, name);
+    std::optional<GLint>& location = uniforms[name].location;
+    if (!location) {
+        location = glGetUniformLocation(program, name);
     }
-    return entry->second;
+    return *location;
 }
 
 Triangles::Triangles(std::initializer_list<int> attributes) {

@@ -2,11 +2,13 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -45,16 +47,25 @@ public:
 
     void Use() const { glUseProgram(program); }
 
-    /// These set a uniform of the program in use; `name` is a literal.
+    /// These set a uniform of the program in use; `name` is a literal. Setting the value that it already has costs
+    /// nothing: a software renderer copies all uniforms again after each change, which dearly slows runs of draws.
     void Set(const char* name, const glm::vec4& value);
     void Set(const char* name, const glm::mat3& value);
     void Set(const char* name, const glm::mat4& value);
 
 private:
+    struct Uniform {
+        std::optional<GLint> location;
+        std::optional<std::array<float, 16>> value;
+    };
+
+    /// Whether `value` is new to the uniform, which then remembers it.
+    template <class T>
+    bool Changes(const char* name, const T& value);
     GLint Location(const char* name);
 
     Object program{Kind::Program};
-    std::map<std::string_view, GLint> locations;
+    std::map<std::string_view, Uniform> uniforms;
 };
 
 /// Indexed triangles whose vertices are floats only.
