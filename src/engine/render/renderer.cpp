@@ -39,17 +39,17 @@ public:
         if (main) {
             smoother.Begin(size, smoothing);
             world.Draw(*main);
+            // A software renderer fills in the world on other threads from here, while this one lays out the
+            // interface.
+            glFlush();
+            FillList();
             smoother.Finish(framebuffer);
         } else {
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
+            FillList();
         }
-
-        list.Clear();
-        DebugLines::Fill(list);
-        Guarded(nullptr, [this] { DrawList::onFill(&list); });
-        Service<ImmediateGui>().Fill(list);
         overlay.Draw(list, size, textures);
         textures.Sweep();
     }
@@ -62,6 +62,13 @@ public:
     }
 
 private:
+    void FillList() {
+        list.Clear();
+        DebugLines::Fill(list);
+        Guarded(nullptr, [this] { DrawList::onFill(&list); });
+        Service<ImmediateGui>().Fill(list);
+    }
+
     void DrawTargets(std::span<Camera* const> cameras) {
         std::erase_if(targets, [](const auto& entry) { return entry.first.expired(); });
         for (const Camera* camera : cameras) {
