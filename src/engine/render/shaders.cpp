@@ -30,7 +30,7 @@ uniform mat4 model;
 uniform mat3 normalMatrix;
 uniform vec4 tint;
 uniform vec4 patternShape;
-out vec3 fromEye, worldNormal, shadowPoint;
+out vec3 fromEye, worldNormal;
 out vec2 onFace;
 flat out vec4 paint, faceLayout;
 
@@ -38,7 +38,6 @@ void main() {
     vec3 world = (model * vec4(position, 1.0)).xyz;
     worldNormal = normalize(normalMatrix * normal);
     fromEye = world - eye.xyz;
-    shadowPoint = (shadowMatrix * vec4(world + worldNormal * towardsSun.w, 1.0)).xyz;
     paint = color * tint;
     onFace = face.xy;
     vec2 size = max(face.zw * 2.0, 1e-4);
@@ -48,7 +47,9 @@ void main() {
 )";
 
 const std::string_view kSurfaceFragment = R"(
-in vec3 fromEye, worldNormal, shadowPoint;
+// The shadow map's coordinates are worked out here rather than passed on: a software renderer sets up each triangle
+// on one thread, at a cost that grows with what it passes, and shades pixels on all of them.
+in vec3 fromEye, worldNormal;
 in vec2 onFace;
 flat in vec4 paint, faceLayout;  // half the face's size; pattern cells a metre
 uniform vec4 accent;
@@ -79,7 +80,7 @@ float Boxes(vec2 cell, vec2 fill, vec2 blur) {
 
 float Stripe(float cell, float fill) { return Bands(vec2(cell), vec2(fill), vec2(fwidth(cell) + 1e-5)).x; }
 
-float Sunlight() {
+float Sunlight(vec3 shadowPoint) {
     vec3 arm = vec3(0.75, 0.3, 0.0) * groundLight.w;
     vec3 across = vec3(-arm.y, arm.x, 0.0);
     float lit = 0.25 * (texture(shadowMap, shadowPoint + arm) + texture(shadowMap, shadowPoint - arm) +
@@ -180,7 +181,8 @@ void main() {
 #endif
 
     float facing = dot(normal, towardsSun.xyz);
-    float sun = Saturate(facing * 6.0) * (0.45 + 0.55 * facing) * Sunlight();
+    vec3 shadowPoint = (shadowMatrix * vec4(eye.xyz + fromEye + normal * towardsSun.w, 1.0)).xyz;
+    float sun = Saturate(facing * 6.0) * (0.45 + 0.55 * facing) * Sunlight(shadowPoint);
     // The sky is brighter on the sun's side, which tells apart two walls that are both in shade.
     vec3 light = mix(groundLight.rgb, skyLight.rgb, 0.5 + 0.5 * normal.y) * (1.0 + 0.1 * facing) + sunColor.rgb * sun;
 #ifdef LIGHT_MAP
