@@ -22,6 +22,10 @@ constexpr float kShadowLift = 1.5f;
 constexpr double kClockPeriod = 20000;
 /// Pictures on surfaces and in the sky are rasterised at their own size.
 constexpr float kPictureScale = 1;
+/// Metres from the eye to a solid's far side beyond which solids are drawn surface by surface, each surface front to
+/// back, rather than all strictly front to back. A change of surface costs a software renderer several times what a
+/// small draw does, and what is far away covers little of the screen for a nearer thing to have hidden.
+constexpr float kGroupedBeyond = 80;
 
 std::string Definitions(Pattern pattern, bool picture, bool lightMap) {
     std::string name = EnumName(pattern);
@@ -76,6 +80,8 @@ void WorldPass::Draw(const Camera& camera) {
         }
     }
     std::ranges::stable_sort(solid, std::less(), &Sighted::reach);
+    const auto far = std::ranges::partition_point(solid, [](const Sighted& s) { return s.reach < kGroupedBeyond; });
+    GroupBySurface(far, solid.end());
     std::ranges::stable_sort(translucent, std::greater(), &Sighted::reach);
 
     const Color background = camera.Background().value_or(Color());
@@ -84,7 +90,11 @@ void WorldPass::Draw(const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-    DrawSurfaces(solid);
+    DrawSurfaces({solid.begin(), far});
+    // A software renderer fills in what is near, most of the picture, on its other threads while this one goes on
+    // with what is far.
+    glFlush();
+    DrawSurfaces({far, solid.end()});
 
     glDepthMask(GL_FALSE);
     if (!camera.Background()) {
@@ -117,8 +127,27 @@ void WorldPass::SetFrame(Vec3 eye, const Mat4& viewProjection) {
     gl::Bind(gl::Unit::ShadowMap, shadows.Depths());
 }
 
+void WorldPass::GroupBySurface(std::vector<Sighted>::iterator begin, std::vector<Sighted>::iterator end) {
+    // Surfaces that share a program follow each other, which saves switching programs too. Among them, the surface
+    // seen nearest comes first.
+    std::map<const Surface*, std::ptrdiff_t> nearest;
+    std::vector<std::tuple<ProgramKey, std::ptrdiff_t, Sighted>> keyed;
+    for (auto sighted = begin; sighted != end; ++sighted) {
+        const Surface* surface = sighted->drawable->surface;
+        const std::ptrdiff_t rank = nearest.try_emplace(surface, sighted - begin).first->second;
+        keyed.emplace_back(KeyOf(*surface), rank, *sighted);
+    }
+    std::ranges::stable_sort(keyed, std::less(),
+                             [](const auto& entry) { return std::pair(get<0>(entry), get<1>(entry)); });
+    std::ranges::transform(keyed, begin, [](const auto& entry) { return get<2>(entry); });
+}
+
+WorldPass::ProgramKey WorldPass::KeyOf(const Surface& surface) {
+    return {surface.pattern, static_cast<bool>(surface.picture), static_cast<bool>(surface.lightMap)};
+}
+
 gl::Program& WorldPass::UseSurface(const Surface& surface) {
-    const std::tuple key(surface.pattern, static_cast<bool>(surface.picture), static_cast<bool>(surface.lightMap));
+    const ProgramKey key = KeyOf(surface);
     auto found = surfacePrograms.find(key);
     if (found == surfacePrograms.end()) {
         found = surfacePrograms

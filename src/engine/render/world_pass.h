@@ -2,6 +2,8 @@
 
 #include <map>
 #include <span>
+#include <tuple>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -28,6 +30,11 @@ private:
         float reach;  ///< Metres from the eye to its far side.
     };
 
+    /// By pattern, picture and light map.
+    using ProgramKey = std::tuple<Pattern, bool, bool>;
+
+    static void GroupBySurface(std::vector<Sighted>::iterator begin, std::vector<Sighted>::iterator end);
+    static ProgramKey KeyOf(const Surface& surface);
     void SetFrame(Vec3 eye, const Mat4& viewProjection);
     gl::Program& UseSurface(const Surface& surface);
     void DrawSurfaces(std::span<const Sighted> sighted);
@@ -40,7 +47,7 @@ private:
     WorldGeometry geometry;
     ShadowMap shadows;
     gl::Object frameBlock{gl::Kind::Buffer};
-    std::map<std::tuple<Pattern, bool, bool>, gl::Program> surfacePrograms;  ///< By pattern, picture and light map.
+    std::map<ProgramKey, gl::Program> surfacePrograms;
     gl::Program sky;
     gl::Program particles;
     gl::Object noVertices{gl::Kind::VertexArray};
