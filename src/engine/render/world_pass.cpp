@@ -23,8 +23,9 @@ constexpr double kClockPeriod = 20000;
 /// Pictures on surfaces and in the sky are rasterised at their own size.
 constexpr float kPictureScale = 1;
 /// Metres from the eye to a solid's far side beyond which solids are drawn surface by surface, each surface front to
-/// back, rather than all strictly front to back. A change of surface costs a software renderer several times what a
-/// small draw does, and what is far away covers little of the screen for a nearer thing to have hidden.
+/// back, rather than all strictly front to back. A software renderer copies its state anew at each change of surface,
+/// which was a fifth of its work on the main thread in a level, and what is far away covers little of the screen for
+/// a nearer thing to have hidden.
 constexpr float kGroupedBeyond = 80;
 
 std::string Definitions(Pattern pattern, bool picture, bool lightMap) {
