@@ -76,6 +76,39 @@ TEST(Window, ANewPlayerReachesTheTutorialAndRunsByKeyboardAndMouse) {
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+pid_t StartProgram(const playtest::TemporaryFolder& profile) {
+    const std::array<const char*, 6> arguments{LEDGELINE_PROGRAM, "--size", "640x360", "--profile",
+                                               profile.Path().c_str()};
+    pid_t game = 0;
+    EXPECT_EQ(posix_spawn(&game, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments.data()), environ),
+              0);
+    return game;
+}
+
+int Stop(pid_t game) {
+    kill(game, SIGTERM);
+    int status = -1;
+    waitpid(game, &status, 0);
+    return status;
+}
+
+// A scene is shown once it has started: its first picture has no text that its second has translated.
+TEST(Window, TheFirstPictureHasItsTextsTranslated) {
+    const playtest::TemporaryFolder profile;
+    const VirtualScreen screen;
+    const pid_t game = StartProgram(profile);
+    int first = 0;
+    for (int attempt = 0; attempt < 3000 && first == 0; ++attempt) {
+        first = screen.WhitePixels();
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const int settled = screen.WhitePixels();
+    EXPECT_EQ(Stop(game), 0);
+    EXPECT_GT(settled, 0);
+    // The keys in brackets are wider than the consent window's English, by 12% of its white.
+    EXPECT_LT(first, settled * 1.05) << "the first picture shows more text than the translated one";
+}
+
 TEST(Window, TheProgramTakesAClickAndLeavesASaveBehind) {
     const playtest::TemporaryFolder profile;
     std::string click;
@@ -93,19 +126,12 @@ TEST(Window, TheProgramTakesAClickAndLeavesASaveBehind) {
     };
 
     const VirtualScreen screen;
-    const std::array<const char*, 6> arguments{LEDGELINE_PROGRAM, "--size", "640x360", "--profile",
-                                               profile.Path().c_str()};
-    pid_t game = 0;
-    ASSERT_EQ(posix_spawn(&game, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments.data()), environ),
-              0);
+    const pid_t game = StartProgram(profile);
     for (int attempt = 0; attempt < 60 && !accepted(); ++attempt) {
         EXPECT_EQ(std::system(("timeout 60 " + click).c_str()), 0);
         std::this_thread::sleep_for(std::chrono::seconds(1));
     }
-    kill(game, SIGTERM);
-    int status = -1;
-    waitpid(game, &status, 0);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Stop(game), 0);
     EXPECT_TRUE(accepted());
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/content/scenes.h"
 #include "engine/render/renderer.h"
 
 namespace app {
@@ -23,6 +24,11 @@ int RunInWindow(engine::Engine& engine) {
     engine::Display& window = renderer.Window();
     window.SetTitle("Ledgeline");
 
+    // A scene that arrived in a frame has not started by its end, and would show its texts before they are translated:
+    // the screen keeps the frame before until the next.
+    bool sceneArrived = false;
+    engine::Subscription arrivals = engine::Scenes::onLoaded.Add([&] { sceneArrived = true; });
+
     Clock::time_point lastFrame = Clock::now();
     for (window.HandleEvents(); !engine::Application::ExitStatus(); window.HandleEvents()) {
         if (window.Minimised()) {
@@ -31,9 +37,12 @@ int RunInWindow(engine::Engine& engine) {
         }
         const Clock::time_point now = Clock::now();
         engine.RunFrame(Seconds(now - std::exchange(lastFrame, now)).count());
-        renderer.Present();
+        if (!std::exchange(sceneArrived, false)) {
+            renderer.Present();
+        }
         std::this_thread::sleep_until(now + Seconds(kShortestFrame / window.RefreshRate()));
     }
+    arrivals.Cancel();
     return *engine::Application::ExitStatus();
 }
 

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 #include "playtest/interface_view.h"
@@ -34,6 +36,31 @@ VirtualScreen::VirtualScreen() {
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
+}
+
+int VirtualScreen::WhitePixels() const {
+    // The screen as the X server's dump format gives it: a header of big-endian words, a colour map of 12-byte
+    // entries, then rows of 32-bit pixels, blue in the lowest byte.
+    std::unique_ptr<FILE, int (*)(FILE*)> dump(popen("xwd -root -silent", "r"), pclose);
+    std::string bytes;
+    for (std::array<char, 1 << 16> block{};
+         const std::size_t read = fread(block.data(), 1, block.size(), dump.get());) {
+        bytes.append(block.data(), read);
+    }
+    const auto word = [&](std::size_t index) {
+        const auto byte = [&](std::size_t at) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes.at(at)));
+        };
+        return byte(4 * index) << 24 | byte(4 * index + 1) << 16 | byte(4 * index + 2) << 8 | byte(4 * index + 3);
+    };
+    const std::size_t height = word(5), rowBytes = word(12), colours = word(19);
+    const std::size_t pixels = word(0) + 12 * colours;
+    int white = 0;
+    for (std::size_t at = pixels; at + 4 <= pixels + height * rowBytes; at += 4) {
+        const auto channel = [&](int offset) { return static_cast<unsigned char>(bytes.at(at + offset)); };
+        white += channel(0) > 220 && channel(1) > 220 && channel(2) > 220;
+    }
+    return white;
 }
 
 VirtualScreen::~VirtualScreen() {

@@ -16,6 +16,9 @@ public:
     VirtualScreen();
     ~VirtualScreen();
 
+    /// The pixels on its screen that are near white, as text on the game's dark windows is.
+    int WhitePixels() const;
+
 private:
     pid_t server;
 };
