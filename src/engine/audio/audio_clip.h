@@ -10,8 +10,8 @@ namespace engine {
 /// A ".wav" file. A long one, such as music, stays in its file and is read a stretch at a time as it plays.
 class AudioClip final : public DataAsset {
 public:
-    /// Sounds up to this long are held whole.
-    static constexpr double kLongestHeldSeconds = 8;
+    /// Sounds up to this long, steps and clicks, are held whole; the longer ones would hold 3 MB in a level.
+    static constexpr double kLongestHeldSeconds = 1;
 
     static void Describe(Schema<AudioClip>& schema);
 
