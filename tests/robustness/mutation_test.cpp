@@ -5,7 +5,6 @@
 #include <regex>
 
 #include "engine/content/content_files.h"
-#include "engine/content/zip.h"
 #include "engine/platform/data_folders.h"
 #include "engine/platform/preferences.h"
 #include "game/foundation/b64x.h"
@@ -134,15 +133,8 @@ TEST_P(Mutated, TranslationTableLeavesTheMenuWorking) {
 }
 
 TEST_P(Mutated, BundleLoadsOrIsRefusedWithAnError) {
-    std::string archive = ReadShippedFile("AssetBundles/harbour");
-    if (DamagesBytes()) {
-        archive = MutateBytes(archive, random);
-    } else {
-        ZipFiles files = ReadZip(archive);
-        std::string& text = std::next(files.begin(), random.Range(0, static_cast<int>(files.size())))->second;
-        text = MutateJson(text, random);
-        archive = WriteZip(files);
-    }
+    const std::string sound = ReadShippedFile("AssetBundles/harbour");
+    const std::string archive = DamagesBytes() ? MutateBytes(sound, random) : MutateZippedJson(sound, random);
     run.Write("streaming/AssetBundles/harbour", archive);
     try {
         run.Play("level 7 0");

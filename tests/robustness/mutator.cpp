@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 
+#include "engine/content/zip.h"
 #include "engine/core/json.h"
 #include "robustness/rounds.h"
 
@@ -116,6 +117,13 @@ std::string AwkwardText(RandomStream& random) {
                                                  std::string(1, '\0'),
                                                  std::string(kLong, 'W'),
                                                  std::string(kLong, '[')});
+}
+
+std::string MutateZippedJson(std::string_view archive, engine::RandomStream& random) {
+    engine::ZipFiles files = engine::ReadZip(archive);
+    std::string& text = std::next(files.begin(), random.Range(0, static_cast<int>(files.size())))->second;
+    text = MutateJson(text, random);
+    return engine::WriteZip(files);
 }
 
 }  // namespace testing_support

@@ -82,15 +82,8 @@ TEST_P(DamagedFile, TranslationTableIsReadOrLeftEmpty) {
 TEST_P(DamagedFile, BundleIsMountedOrRefusedByName) {
     const std::string sound = ReadShippedFile("AssetBundles/harbour");
     for (int copy = 0; copy < kCopiesPerRound; ++copy) {
-        std::string archive;
-        if (random.Range(0, 4) == 0) {
-            archive = MutateBytes(sound, random);
-        } else {
-            ZipFiles files = ReadZip(sound);
-            std::string& text = std::next(files.begin(), random.Range(0, static_cast<int>(files.size())))->second;
-            text = MutateJson(text, random);
-            archive = WriteZip(files);
-        }
+        const std::string archive =
+            random.Range(0, 4) == 0 ? MutateBytes(sound, random) : MutateZippedJson(sound, random);
         std::shared_ptr<Bundle> bundle;
         try {
             bundle = std::make_shared<Bundle>(archive);
