@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "engine/content/scenes.h"
@@ -26,8 +27,9 @@ int RunInWindow(engine::Engine& engine) {
 
     // A scene that arrived in a frame has not started by its end, and would show its texts before they are translated:
     // the screen keeps the frame before until the next.
-    bool sceneArrived = false;
-    engine::Subscription arrivals = engine::Scenes::onLoaded.Add([&] { sceneArrived = true; });
+    // Shared, so that a listener left behind by an exception writes to nothing that is gone.
+    const auto sceneArrived = std::make_shared<bool>(false);
+    engine::Subscription arrivals = engine::Scenes::onLoaded.Add([sceneArrived] { *sceneArrived = true; });
 
     Clock::time_point lastFrame = Clock::now();
     for (window.HandleEvents(); !engine::Application::ExitStatus(); window.HandleEvents()) {
@@ -37,7 +39,7 @@ int RunInWindow(engine::Engine& engine) {
         }
         const Clock::time_point now = Clock::now();
         engine.RunFrame(Seconds(now - std::exchange(lastFrame, now)).count());
-        if (!std::exchange(sceneArrived, false)) {
+        if (!std::exchange(*sceneArrived, false)) {
             renderer.Present();
         }
         std::this_thread::sleep_until(now + Seconds(kShortestFrame / window.RefreshRate()));
