@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
+#include <stdexcept>
 
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
@@ -42,6 +44,9 @@ int VirtualScreen::WhitePixels() const {
     // The screen as the X server's dump format gives it: a header of big-endian words, a colour map of 12-byte
     // entries, then rows of 32-bit pixels, blue in the lowest byte.
     std::unique_ptr<FILE, int (*)(FILE*)> dump(popen("xwd -root -silent", "r"), pclose);
+    if (!dump) {
+        throw std::runtime_error("xwd cannot be started");
+    }
     std::string bytes;
     for (std::array<char, 1 << 16> block{};
          const std::size_t read = fread(block.data(), 1, block.size(), dump.get());) {
