@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr int kTexels = 2560;
+/// Texels along each side, 4 cm each over the usual 80 m; a layer takes 8 MB.
+constexpr int kTexels = 2048;
 /// Metres towards and away from the sun within which things cast shadows.
 constexpr float kReach = 150;
 /// The share of its width that the focus may stray before the map follows.
