@@ -204,6 +204,21 @@ TEST_F(Drawing, ATextureThatLetsGoOfItsPixelsStillShowsWhatIsWrittenLater) {
     EXPECT_TRUE(texture->Patches().empty());
 }
 
+TEST_F(Drawing, ATextureThatKeepsItsCoverageOnlyShowsWhiteByAlpha) {
+    const auto texture = std::make_shared<Texture>(glm::ivec2(3, 1));
+    texture->LetGoOnceUploaded();
+    texture->KeepCoverageOnly();
+    texture->Write({0, 0}, {2, 1}, std::array<std::uint8_t, 8>{0, 255, 0, 255, 255, 0, 0, 128});
+    DrawList::onFill.Add([&](DrawList* list) { AddSquare(*list, 0, 150, {}, texture); });
+    EXPECT_THAT(Pixel({25, 50}), Shows(Color{1, 1, 1}));
+    EXPECT_THAT(Pixel({75, 50}), Shows(Color{0.5f, 0.5f, 0.5f}));
+    EXPECT_THAT(Pixel({125, 50}), Shows(kBlack));
+
+    // A later write of one pixel goes as a patch, whose rows are not a multiple of four bytes.
+    texture->Write({2, 0}, {1, 1}, std::array<std::uint8_t, 4>{0, 0, 255, 255});
+    EXPECT_THAT(Pixel({125, 50}), Shows(Color{1, 1, 1}));
+}
+
 TEST_F(Drawing, ADrawingIsRasterisedForItsSizeAndAScreenshotReadsBack) {
     run.Write("halves.svg", kTwoHalves);
     const auto enlarged = Content::Load<Picture>("halves")->TextureAt(32);

@@ -41,6 +41,10 @@ public:
     /// Has it let go of its pixels once the renderer holds a copy of them, so that they are not in memory twice.
     /// Reading them after that throws; what is written later waits as patches until the renderer has copied it.
     void LetGoOnceUploaded() { letsGo = true; }
+    /// Has the renderer keep only the alpha of its pixels and show them white: for white shapes, such as glyphs, in a
+    /// quarter of the memory. Call it before the texture is first drawn.
+    void KeepCoverageOnly() { coverageOnly = true; }
+    bool CoverageOnly() const { return coverageOnly; }
     /// Whether the pixels are still here; if not, the renderer copies the patches alone.
     bool Held() const { return !pixels.empty(); }
     std::span<const Patch> Patches() const { return patches; }
@@ -59,6 +63,7 @@ private:
     mutable std::vector<Patch> patches;
     int revision = 0;
     bool letsGo = false;
+    bool coverageOnly = false;
 };
 
 }  // namespace engine

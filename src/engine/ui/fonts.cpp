@@ -249,6 +249,7 @@ glm::ivec2 Fonts::Allocate(glm::ivec2 size) {
     if (!page || shelf.y + size.y > kPageSize) {
         page = std::make_shared<Texture>(glm::ivec2(kPageSize));
         page->LetGoOnceUploaded();  // Glyphs written later go to the display alone.
+        page->KeepCoverageOnly();
         shelf = {0, 0};
         shelfHeight = 0;
     }
