@@ -20,8 +20,10 @@ constexpr float kShadowLead = 0.25f;
 constexpr float kShadowLift = 1.5f;
 /// Seconds after which the shaders' clock starts again, before a float grows too coarse.
 constexpr double kClockPeriod = 20000;
-/// Pictures on surfaces and in the sky are rasterised at their own size.
+/// Pictures on surfaces are rasterised at their own size.
 constexpr float kPictureScale = 1;
+/// The clouds, soft as they are, look the same from a picture of half the size, which takes a quarter of the memory.
+constexpr float kCloudScale = 0.5f;
 /// Metres from the eye to a solid's far side beyond which solids are drawn surface by surface, each surface front to
 /// back, rather than all strictly front to back. A software renderer copies its state anew at each change of surface,
 /// which was a fifth of its work on the main thread in a level, and what is far away covers little of the screen for
@@ -189,7 +191,7 @@ void WorldPass::DrawSky(const Mat4& clipToDirection) {
     glDisable(GL_CULL_FACE);
     sky.Use();
     sky.Set("clipToDirection", clipToDirection);
-    textures.Bind(gl::Unit::Picture, atmosphere.clouds ? atmosphere.clouds->TextureAt(kPictureScale) : clearSky);
+    textures.Bind(gl::Unit::Picture, atmosphere.clouds ? atmosphere.clouds->TextureAt(kCloudScale) : clearSky);
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
