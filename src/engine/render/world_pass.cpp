@@ -22,7 +22,7 @@ constexpr float kShadowLift = 1.5f;
 constexpr double kClockPeriod = 20000;
 /// Pictures on surfaces are rasterised at their own size.
 constexpr float kPictureScale = 1;
-/// The clouds, soft as they are, look the same from a picture of half the size, which takes a quarter of the memory.
+/// The clouds are soft enough to come from a picture of half the size, which takes a quarter of the memory.
 constexpr float kCloudScale = 0.5f;
 /// Metres from the eye to a solid's far side beyond which solids are drawn surface by surface, each surface front to
 /// back, rather than all strictly front to back. A software renderer copies its state anew at each change of surface,
