@@ -181,13 +181,10 @@ void main() {
 #endif
 
     float facing = dot(normal, towardsSun.xyz);
-    float sun = 0.0;
-    // Faces turned from the sun skip the shadow map: its samples are the dearest part of a pixel, and a software
-    // renderer skips the branch wherever no pixel of a block takes it.
-    if (facing > 0.0) {
-        vec3 shadowPoint = (shadowMatrix * vec4(eye.xyz + fromEye + normal * towardsSun.w, 1.0)).xyz;
-        sun = Saturate(facing * 6.0) * (0.45 + 0.55 * facing) * Sunlight(shadowPoint);
-    }
+    // No branch spares faces turned from the sun the shadow map's samples: a software renderer runs both sides of a
+    // branch for every pixel, and the factor in front is 0 for them.
+    vec3 shadowPoint = (shadowMatrix * vec4(eye.xyz + fromEye + normal * towardsSun.w, 1.0)).xyz;
+    float sun = Saturate(facing * 6.0) * (0.45 + 0.55 * facing) * Sunlight(shadowPoint);
     // The sky is brighter on the sun's side, which tells apart two walls that are both in shade.
     vec3 light = mix(groundLight.rgb, skyLight.rgb, 0.5 + 0.5 * normal.y) * (1.0 + 0.1 * facing) + sunColor.rgb * sun;
 #ifdef LIGHT_MAP
