@@ -181,8 +181,8 @@ void main() {
 #endif
 
     float facing = dot(normal, towardsSun.xyz);
-    // No branch spares faces turned from the sun the shadow map's samples: a software renderer runs both sides of a
-    // branch for every pixel, and the factor in front is 0 for them.
+    // Faces turned from the sun sample the shadow map too, and the factor in front makes their sunlight 0: a branch
+    // around the samples would spare nothing, as a software renderer works out both sides of it for every pixel.
     vec3 shadowPoint = (shadowMatrix * vec4(eye.xyz + fromEye + normal * towardsSun.w, 1.0)).xyz;
     float sun = Saturate(facing * 6.0) * (0.45 + 0.55 * facing) * Sunlight(shadowPoint);
     // The sky is brighter on the sun's side, which tells apart two walls that are both in shade.
