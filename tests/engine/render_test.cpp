@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
+#include <map>
+
 #include "engine/content/content.h"
 #include "engine/input/devices.h"
 #include "engine/render/environment.h"
@@ -82,19 +85,42 @@ TEST(Primitives, AreClosedFaceOutwardsAndHaveTheirVolume) {
         {{.shape = Shape::Prism, .size = {1, 1, 3}, .profile = diamond}, 6},
     };
     for (const auto& [primitive, wanted] : cases) {
-        SCOPED_TRACE(EnumName(primitive.shape));
-        const Geometry geometry = Tessellate(primitive, 64);
-        float volume = 0;
-        for (std::size_t first = 0; first < geometry.indices.size(); first += 3) {
-            const auto corner = [&](int index) { return geometry.vertices[geometry.indices[first + index]]; };
-            const Vec3 area =
-                glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
-            volume += glm::dot(corner(0).position + 1.0f, area) / 6;  // Off the origin, so that a hole would tell.
-            ASSERT_GT(glm::dot(area, corner(0).normal), 0);
-            ASSERT_TRUE(glm::all(glm::lessThan(glm::abs(corner(0).position), HalfExtents(primitive) + 1e-4f)));
+        // The fewest segments, as for a distant shadow, must still close the shape.
+        for (const int segments : {64, 4}) {
+            SCOPED_TRACE(fmt::format("{} in {}", EnumName(primitive.shape), segments));
+            const Geometry geometry = Tessellate(primitive, segments);
+            float volume = 0;
+            std::map<std::pair<std::array<int, 3>, std::array<int, 3>>, int> edges;  // by where their ends lie
+            for (std::size_t first = 0; first < geometry.indices.size(); first += 3) {
+                const auto corner = [&](int index) { return geometry.vertices[geometry.indices[first + index]]; };
+                const Vec3 area =
+                    glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+                volume += glm::dot(corner(0).position + 1.0f, area) / 6;  // Off the origin, so that a hole would tell.
+                for (int side = 0; side < 3; ++side) {
+                    const auto at = [&](int index) {
+                        const glm::ivec3 point = glm::round(corner(index % 3).position * 1e4f);
+                        return std::array{point.x, point.y, point.z};
+                    };
+                    ++edges[{at(side), at(side + 1)}];
+                    --edges[{at(side + 1), at(side)}];
+                }
+                ASSERT_GT(glm::dot(area, corner(0).normal), 0);
+                ASSERT_TRUE(glm::all(glm::lessThan(glm::abs(corner(0).position), HalfExtents(primitive) + 1e-4f)));
+            }
+            // Closed: each edge is met once the other way round.
+            EXPECT_TRUE(std::ranges::all_of(edges, [](const auto& edge) { return edge.second == 0; }));
+            if (segments == 64) {
+                EXPECT_NEAR(volume, wanted, wanted * 0.02f);
+            } else {
+                EXPECT_GT(volume, wanted * 0.3f);  // as much as an octahedron holds of its sphere
+            }
         }
-        EXPECT_NEAR(volume, wanted, wanted * 0.02f);
     }
+    // A thin ring needs fewer segments round its tube than a thick one.
+    const auto triangles = [](float thickness) {
+        return Tessellate({.shape = Shape::Torus, .size = {5, thickness, 5}}, 32).indices.size() / 3;
+    };
+    EXPECT_LT(triangles(0.2f), triangles(2) / 2);
 }
 
 TEST_F(Drawing, ThingsAppearWhereTheCameraProjectsThem) {

@@ -110,7 +110,7 @@ void AddBox(Geometry& geometry, const Primitive& box) {
 void AddRoundedBox(Geometry& geometry, const Primitive& box, int segments) {
     const vec3 half = box.size / 2.0f;
     const float radius = std::min({box.radius, half.x, half.y, half.z});
-    const int steps = std::max(1, segments / 8);
+    const int steps = segments / 8;
     std::vector<vec2> stops;  // which side of the face, and the slope of the normal there
     for (int i = -steps; i <= steps + 1; ++i) {
         const float step = static_cast<float>(i <= 0 ? i : i - 1);
@@ -252,7 +252,12 @@ Geometry TessellateTurned(const Primitive& primitive, int segments) {
     } else if (primitive.shape == Shape::Capsule) {
         rings = RingsOfCapsule(primitive, std::max(4, around));
     } else if (primitive.shape == Shape::Torus) {
-        AddArc(rings, {(size.x - size.y) / 2, 0}, size.y / 2, {-kPi, kPi}, std::max(4, segments / 2));
+        // `segments` suit the whole ring. The tube needs fewer as it is thinner, with the root of its share of the
+        // width, as for any shape; up to half of them when it is thick.
+        const float share = size.y / std::max(size.x, kTiny);
+        const int tube = static_cast<int>(std::lround(static_cast<float>(segments) * std::sqrt(share)));
+        AddArc(rings, {(size.x - size.y) / 2, 0}, size.y / 2, {-kPi, kPi},
+               std::clamp(tube, 4, std::max(4, segments / 2)));
     } else if (primitive.shape == Shape::Lathe) {
         rings = RingsOfProfile(primitive.profile);
         scale = size;
@@ -281,7 +286,11 @@ Geometry Tessellate(const Primitive& primitive, int segments) {
             AddBox(geometry, primitive);
             break;
         case Shape::RoundedBox:
-            AddRoundedBox(geometry, primitive, segments);
+            if (segments < 8) {
+                AddBox(geometry, primitive);  // Too small to show its rounding, which takes 108 triangles at least.
+            } else {
+                AddRoundedBox(geometry, primitive, segments);
+            }
             break;
         case Shape::Wedge:
             AddWedge(geometry, primitive.size);

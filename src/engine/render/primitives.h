@@ -49,7 +49,7 @@ struct Geometry {
     std::vector<std::uint32_t> indices;
 };
 
-/// Builds the triangles, with `segments` (a multiple of four) round a full circle.
+/// Builds the triangles, with `segments` (a multiple of four) round a full circle. Under eight, a rounded box is a box.
 Geometry Tessellate(const Primitive& primitive, int segments);
 
 /// Half the size of a box about the origin that holds the primitive.

@@ -13,6 +13,11 @@ constexpr std::size_t kWorthMerging = 48;
 /// Frames after which the triangles of a shape that is no longer shown are freed.
 constexpr int kModelLifetime = 600;
 constexpr int kFewestSegments = 8;
+/// A shadow's outline may be coarser still, down to a plain box for a small rounded one.
+constexpr int kFewestOutlineSegments = 4;
+/// Shadows fall on texels of about 4 cm, as wide as a pixel is some 30 m away: outlines are as smooth as a shape
+/// needs to be from there.
+constexpr float kOutlineDistance = 30;
 constexpr int kMostSegments = 32;
 /// Segments for a shape as wide as it is far away; the number falls with the root of its apparent size.
 constexpr float kSegmentsUpClose = 72;
@@ -51,15 +56,15 @@ struct PaintedGeometry {
     }
 };
 
-int SegmentsFor(const Primitive& primitive, const Mat4& matrix, float distance) {
+int SegmentsFor(const Primitive& primitive, const Mat4& matrix, float distance, int fewest = kFewestSegments) {
     if (!IsCurved(primitive)) {
-        return kFewestSegments;
+        return kFewestSegments;  // One model serves, for the shape and its shadow alike.
     }
     const Vec3 half = HalfExtents(primitive);
     const float radius = primitive.shape == Shape::RoundedBox ? primitive.radius : glm::max(half.x, half.z);
     const float apparent = Clamp01(2 * radius * glm::length(Vec3(matrix[0])) / distance);
     const int quarter = static_cast<int>(std::lround(kSegmentsUpClose * std::sqrt(apparent) / 4));
-    return std::clamp(quarter * 4, kFewestSegments, kMostSegments);
+    return std::clamp(quarter * 4, fewest, kMostSegments);
 }
 
 DrawBounds BoundsOf(const Primitive& primitive, const Mat4& matrix) {
@@ -181,8 +186,10 @@ void WorldGeometry::AddLoose(Mesh& mesh, Vec3 eye) {
     for (const Mesh::Piece& piece : mesh.Pieces()) {
         const Mat4 matrix = placed * piece.matrix;
         const DrawBounds bounds = BoundsOf(piece.primitive, matrix);
-        const int segments = SegmentsFor(piece.primitive, matrix, glm::distance(eye, bounds.Centre()));
-        const int coarse = std::max(kFewestSegments, segments / 8 * 4);
+        const float distance = glm::distance(eye, bounds.Centre());
+        const int segments = SegmentsFor(piece.primitive, matrix, distance);
+        const int coarse =
+            SegmentsFor(piece.primitive, matrix, std::max(distance, kOutlineDistance), kFewestOutlineSegments);
         loose.push_back({&ModelOf(piece.primitive, segments), &ModelOf(piece.primitive, coarse),
                          &SurfaceOf(piece.material), matrix, piece.color, bounds, mesh.Owner().Layer()});
     }
