@@ -104,9 +104,8 @@ DrawBounds Mesh::Bounds() {
     return bounds;
 }
 
-void Mesh::OnEnable() {
-    Roster::OnEnable();
-    firstMatrix = Owner().DrawMatrix();
+void Mesh::OnTransformChanged() {
+    restless = true;
 }
 
 void Mesh::OnDisable() {
@@ -121,6 +120,7 @@ void Mesh::AddPieces(const MeshPart& part) {
     Primitive primitive = part;
     const Mat4 single = part.to ? Span(part, primitive) : Compose(part.offset, part.rotation, Vec3(1));
     const Color paint = part.color.value_or(part.material ? Color() : Tint());
+    restless = restless || paint.a < 1;
     for (const Mat4& matrix : Placements(part, single)) {
         pieces.push_back({primitive, matrix, paint, part.material ? part.material : material});
     }
@@ -132,9 +132,7 @@ void Mesh::Changed() {
 }
 
 bool Mesh::Settled() {
-    restless = restless || Owner().DrawMatrix() != firstMatrix ||
-               std::ranges::any_of(Pieces(), [](const Piece& piece) { return piece.color.a < 1; });
-    return !restless && !pieces.empty();
+    return !Pieces().empty() && !restless;
 }
 
 namespace {

@@ -59,17 +59,17 @@ private:
     friend class LodGroup;
     friend class WorldGeometry;
 
-    void OnEnable() override;
     void OnDisable() override;
+    /// Once moved, it is drawn on its own from then on.
+    void OnTransformChanged() override;
     void AddPieces(const MeshPart& part);
     void Changed();
-    /// Whether it has stood as it is since it first appeared.
+    /// Whether it is opaque and has not moved while enabled, so that it can be merged.
     bool Settled();
 
     std::vector<MeshPart> parts;
 
     std::vector<Piece> pieces;
-    Mat4 firstMatrix{1};
     bool restless = false;
     bool merged = false;
     bool hiddenByDistance = false;
