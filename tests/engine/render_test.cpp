@@ -9,6 +9,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/immediate_gui.h"
 #include "engine/render/level_of_detail.h"
+#include "engine/render/occlusion_buffer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -121,6 +122,29 @@ TEST(Primitives, AreClosedFaceOutwardsAndHaveTheirVolume) {
         return Tessellate({.shape = Shape::Torus, .size = {5, thickness, 5}}, 32).indices.size() / 3;
     };
     EXPECT_LT(triangles(0.2f), triangles(2) / 2);
+}
+
+TEST(OcclusionBuffer, HidesOnlyWhatLiesWhollyBehindLargeBoxes) {
+    const auto boxAt = [](Vec3 centre, Vec3 half) { return glm::scale(glm::translate(Mat4(1), centre), half); };
+    OcclusionBuffer occlusion;
+    occlusion.Begin(glm::perspectiveLH_NO(glm::radians(60.0f), 16.0f / 9, 0.1f, 1000.0f));
+    EXPECT_FALSE(occlusion.Hides({Vec3(-1, -1, 49), Vec3(1, 1, 51)}));
+    // A wall ahead, and a floor that runs from behind the eye, which the near plane cuts.
+    occlusion.AddBox(boxAt({0, 0, 20}, {5, 5, 0.5f}), Vec3(0));
+    occlusion.AddBox(boxAt({0, -2, 10}, {10, 0.5f, 20}), Vec3(0));
+    const std::vector<std::tuple<Vec3, Vec3, bool>> cases{
+        {{0, 0, 50}, Vec3(2), true},           // behind the wall
+        {{12, 0, 50}, Vec3(2), false},         // peeping past its edge
+        {{0, 0, 10}, Vec3(1), false},          // in front of it
+        {{0, 0, -10}, Vec3(1), false},         // behind the eye
+        {{0, -6, 20}, Vec3(1), true},          // under the floor
+        {{0, -1.49f, 6}, Vec3(0.01f), false},  // a pebble on it
+        {{0, 0, 19.6f}, Vec3(1), false},       // in the wall itself
+    };
+    for (const auto& [centre, half, hidden] : cases) {
+        EXPECT_EQ(occlusion.Hides({centre - half, centre + half}), hidden)
+            << centre.x << " " << centre.y << " " << centre.z;
+    }
 }
 
 TEST_F(Drawing, ThingsAppearWhereTheCameraProjectsThem) {

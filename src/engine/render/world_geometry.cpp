@@ -1,6 +1,8 @@
 #include "engine/render/world_geometry.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 
 #include "engine/render/roster.h"
 
@@ -23,6 +25,8 @@ constexpr int kMostSegments = 32;
 constexpr float kSegmentsUpClose = 72;
 /// Merged shapes are as smooth as they need to be from this many metres away.
 constexpr float kUsualDistance = 18;
+/// Metres that two sides of a box must reach for it to be worth telling what it hides.
+constexpr float kLeastOccluder = 3;
 
 struct PaintedVertex {
     MeshVertex vertex;
@@ -77,6 +81,20 @@ const Surface& SurfaceOf(Ref<Material> material) {
     return material ? static_cast<const Surface&>(*material) : kPlain;
 }
 
+/// What `matrix` makes of the cube from -1 to 1 for a large, plain and opaque box, or nothing.
+std::optional<Mat4> OccluderOf(const Mesh::Piece& piece, const Mat4& matrix) {
+    const Primitive& box = piece.primitive;
+    if (box.shape != Shape::Box || box.taper != 1 || SurfaceOf(piece.material).Translucent()) {
+        return std::nullopt;
+    }
+    const Mat4 placed = matrix * glm::scale(Mat4(1), box.size / 2.0f);
+    int large = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        large += 2 * glm::length(Vec3(placed[axis])) >= kLeastOccluder ? 1 : 0;
+    }
+    return large >= 2 ? std::optional(placed) : std::nullopt;
+}
+
 }  // namespace
 
 bool WorldGeometry::ModelOrder::operator()(const std::pair<Primitive, int>& a,
@@ -113,8 +131,9 @@ void WorldGeometry::Update(Vec3 eye) {
     }
     merged.clear();
     for (const auto& [place, cell] : cells) {
-        for (const auto& [triangles, material, bounds, layer] : cell.batches) {
-            merged.push_back({&triangles, &triangles, &SurfaceOf(material), Mat4(1), Color(), bounds, layer});
+        for (const auto& [triangles, material, bounds, layer, occluders] : cell.batches) {
+            merged.push_back(
+                {&triangles, &triangles, &SurfaceOf(material), Mat4(1), Color(), bounds, layer, occluders});
         }
     }
 }
@@ -154,6 +173,7 @@ void WorldGeometry::Rebuild(Cell& cell) {
         int layer;
         PaintedGeometry geometry = {};
         DrawBounds bounds = {};
+        std::vector<Mat4> occluders = {};
     };
     std::vector<Gathered> groups;
     for (const Ref<Mesh>& mesh : cell.meshes) {
@@ -169,11 +189,15 @@ void WorldGeometry::Rebuild(Cell& cell) {
             group->geometry.Add(Tessellate(piece.primitive, SegmentsFor(piece.primitive, matrix, kUsualDistance)),
                                 matrix, piece.color);
             group->bounds.Include(BoundsOf(piece.primitive, matrix));
+            if (const std::optional<Mat4> occluder = OccluderOf(piece, matrix)) {
+                group->occluders.push_back(*occluder);
+            }
         }
     }
     cell.batches.clear();
-    for (const Gathered& group : groups) {
-        cell.batches.push_back({group.geometry.Upload(), group.material, group.bounds, group.layer});
+    for (Gathered& group : groups) {
+        cell.batches.push_back(
+            {group.geometry.Upload(), group.material, group.bounds, group.layer, std::move(group.occluders)});
     }
     ++revision;
 }

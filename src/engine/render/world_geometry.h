@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_bounds.h"
@@ -18,6 +19,8 @@ struct Drawable {
     Color tint;
     DrawBounds bounds;
     int layer;
+    /// Large boxes among the solid's shapes, as what each makes of the cube from -1 to 1: they hide what lies behind.
+    std::span<const Mat4> occluders = {};
 
     bool Translucent() const { return tint.a < 1 || surface->Translucent(); }
 };
@@ -42,6 +45,7 @@ private:
         Ref<Material> material;
         DrawBounds bounds;
         int layer;
+        std::vector<Mat4> occluders;
     };
 
     struct Cell {

@@ -83,8 +83,13 @@ void WorldPass::Draw(const Camera& camera) {
         }
     }
     std::ranges::stable_sort(solid, std::less(), &Sighted::reach);
-    const auto far = std::ranges::partition_point(solid, [](const Sighted& s) { return s.reach < kGroupedBeyond; });
-    GroupBySurface(far, solid.end());
+    const auto near = [](const Sighted& s) { return s.reach < kGroupedBeyond; };
+    GroupBySurface(std::ranges::partition_point(solid, near), solid.end());
+    // What a camera draws into a picture is seldom large enough to be worth it.
+    if (!flipped) {
+        LeaveOutHidden(solid, eye, projection * view);
+    }
+    const auto far = std::ranges::partition_point(solid, near);
     std::ranges::stable_sort(translucent, std::greater(), &Sighted::reach);
 
     const Color background = camera.Background().value_or(Color());
@@ -108,6 +113,17 @@ void WorldPass::Draw(const Camera& camera) {
     DrawSurfaces(translucent);
     DrawParticles(camera);
     glDepthMask(GL_TRUE);
+}
+
+void WorldPass::LeaveOutHidden(std::vector<Sighted>& solid, Vec3 eye, const Mat4& viewProjection) {
+    occlusion.Begin(viewProjection);
+    for (const Sighted& sighted : solid) {
+        for (const Mat4& box : sighted.drawable->occluders) {
+            occlusion.AddBox(box, eye);
+        }
+    }
+    // The rest keep their order, so that where two surfaces meet in one plane the same one is seen as before.
+    std::erase_if(solid, [this](const Sighted& sighted) { return occlusion.Hides(sighted.drawable->bounds); });
 }
 
 void WorldPass::SetFrame(Vec3 eye, const Mat4& viewProjection) {

@@ -7,6 +7,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/occlusion_buffer.h"
 #include "engine/render/shaders.h"
 #include "engine/render/shadow_map.h"
 #include "engine/render/texture_cache.h"
@@ -35,6 +36,8 @@ private:
 
     static void GroupBySurface(std::vector<Sighted>::iterator begin, std::vector<Sighted>::iterator end);
     static ProgramKey KeyOf(const Surface& surface);
+    /// Leaves out the solids that large boxes nearer the eye hide, before the driver sets up their triangles.
+    void LeaveOutHidden(std::vector<Sighted>& solid, Vec3 eye, const Mat4& viewProjection);
     void SetFrame(Vec3 eye, const Mat4& viewProjection);
     gl::Program& UseSurface(const Surface& surface);
     void DrawSurfaces(std::span<const Sighted> sighted);
@@ -46,6 +49,7 @@ private:
     bool flipped = false;
     WorldGeometry geometry;
     ShadowMap shadows;
+    OcclusionBuffer occlusion;
     gl::Object frameBlock{gl::Kind::Buffer};
     std::map<ProgramKey, gl::Program> surfacePrograms;
     gl::Program sky;
