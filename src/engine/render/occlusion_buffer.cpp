@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -66,11 +67,12 @@ void AddFace(const Polygon& face, std::vector<float>& hiddenBeyond) {
     Vec2 high(-kInfinity);
     for (std::size_t i = 0; i < face.count; ++i) {
         const Vec4& corner = face.corners[i];
-        if (corner.w <= 0) {
-            return;
-        }
         at[i] = (Vec2(corner) / corner.w * 0.5f + 0.5f) * Vec2(kColumns, kRows);
         inverseW[i] = 1 / corner.w;
+        // Right on the near plane a corner may lie out of reach of a float.
+        if (!(corner.w > 0) || !std::isfinite(at[i].x) || !std::isfinite(at[i].y) || !std::isfinite(inverseW[i])) {
+            return;
+        }
         low = glm::min(low, at[i]);
         high = glm::max(high, at[i]);
     }
@@ -117,12 +119,17 @@ void AddFace(const Polygon& face, std::vector<float>& hiddenBeyond) {
         for (std::size_t i = 0; i < face.count && first <= last; ++i) {
             const glm::vec3& edge = edges[i];
             const float rest = edge.y * static_cast<float>(edge.y > 0 ? y : y + 1) + edge.z;
-            if (edge.x > 0) {
-                first = std::max(first, static_cast<int>(std::ceil(std::min(-rest / edge.x, float{kColumns}))));
-            } else if (edge.x < 0) {
-                last = std::min(last, static_cast<int>(std::floor(std::max(-rest / edge.x, -1.0f))) - 1);
-            } else if (rest < 0) {
-                last = first - 1;
+            if (edge.x == 0) {
+                last = rest < 0 ? first - 1 : last;
+                continue;
+            }
+            const float bound = -rest / edge.x;
+            if (std::isnan(bound)) {
+                last = first - 1;  // Too thin a sliver to tell: it covers nothing.
+            } else if (edge.x > 0) {
+                first = std::max(first, static_cast<int>(std::ceil(std::clamp(bound, -1.0f, float{kColumns}))));
+            } else {
+                last = std::min(last, static_cast<int>(std::floor(std::clamp(bound, -1.0f, float{kColumns}))) - 1);
             }
         }
         for (int x = first; x <= last; ++x) {
@@ -178,8 +185,8 @@ bool OcclusionBuffer::Hides(const DrawBounds& bounds) const {
                          (corner & 2) != 0 ? bounds.max.y : bounds.min.y,
                          (corner & 4) != 0 ? bounds.max.z : bounds.min.z);
         const Vec4 clip = toClip * Vec4(point, 1);
-        if (clip.z < -clip.w || clip.w <= 0) {
-            return false;
+        if (!(clip.w > 0) || clip.z < -clip.w) {
+            return false;  // It reaches in front of the near plane, or it is no box at all.
         }
         const Vec2 onGrid = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(kColumns, kRows);
         low = glm::min(low, onGrid);
