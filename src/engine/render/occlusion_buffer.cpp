@@ -16,6 +16,11 @@ glm::ivec2 OnGrid(Vec2 corner) {
     return glm::ivec2(glm::clamp(corner, Vec2(0), Vec2(kColumns, kRows)));
 }
 
+/// A corner of the cube from -1 to 1, by the bits of `index`: x, y, z.
+Vec3 CubeCorner(int index) {
+    return {(index & 1) != 0 ? 1 : -1, (index & 2) != 0 ? 1 : -1, (index & 4) != 0 ? 1 : -1};
+}
+
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -153,8 +158,7 @@ void OcclusionBuffer::AddBox(const Mat4& box, Vec3 eye) {
     std::array<Vec3, 8> corners{};
     std::array<Vec4, 8> inClip{};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 unit((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1);
-        corners[corner] = box * Vec4(unit, 1);
+        corners[corner] = box * Vec4(CubeCorner(corner), 1);
         inClip[corner] = toClip * Vec4(corners[corner], 1);
     }
     if (OutOfView(inClip)) {
@@ -181,10 +185,7 @@ bool OcclusionBuffer::Hides(const DrawBounds& bounds) const {
     Vec2 high(-kInfinity);
     float nearest = kInfinity;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point((corner & 1) != 0 ? bounds.max.x : bounds.min.x,
-                         (corner & 2) != 0 ? bounds.max.y : bounds.min.y,
-                         (corner & 4) != 0 ? bounds.max.z : bounds.min.z);
-        const Vec4 clip = toClip * Vec4(point, 1);
+        const Vec4 clip = toClip * Vec4(bounds.Centre() + bounds.Half() * CubeCorner(corner), 1);
         if (!(clip.w > 0) || clip.z < -clip.w) {
             return false;  // It reaches in front of the near plane, or it is no box at all.
         }
