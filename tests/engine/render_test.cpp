@@ -187,6 +187,36 @@ TEST_F(Drawing, MergedMeshesStillMoveChangeAndVanish) {
     EXPECT_THAT(Seen({4, 0, 0}), Shows(kBlack));
 }
 
+TEST_F(Drawing, AMergedRowShowsWhereverTheCameraGoesAndAboveAWallInFrontOfIt) {
+    // Red lamps a metre apart, in a row along x at eye height and in another that shows above a blue wall.
+    const auto row = [](float y) {
+        return fmt::format(
+            R"({{"position": [-40, {}, 0], "Mesh": {{"shape": "Box", "size": [0.5, 0.5, 0.5], "color": "#ff0000", "material": "world/materials/lamp"}}, "repeat": {{"count": 81, "offset": [1, 0, 0]}}}})",
+            y);
+    };
+    Enter(
+        row(0) + "," + row(4) +
+        R"(, {"position": [0, 0, -5], "Mesh": {"shape": "Box", "size": [8, 3, 0.5], "color": "#0000ff", "material": {"emission": 1, "gloss": 0}}})");
+    EXPECT_THAT(Seen({0, 0, -5.25f}), Shows(kBlue));
+    for (const float x : {-2.0f, 0.0f, 3.0f}) {
+        EXPECT_THAT(Seen({x, 4, 0}), Shows(kRed)) << x;
+    }
+    EXPECT_THAT(Seen({0.5f, 4, 0}), Shows(kBlack));
+    SceneObject& eye = Camera::Main()->Owner();
+    for (const float x : {-30.0f, -9.0f, 12.0f, 35.0f}) {
+        eye.SetPosition({x, 0, -10});
+        run.RunFrame();
+        const Texture picture = Service<Renderer>().Capture(Smoothing::Filter);
+        for (float lamp = x - 4; lamp <= x + 4; ++lamp) {
+            for (const auto& [offset, color] : {std::pair(0.0f, kRed), {0.5f, kBlack}}) {
+                const Vec2 point = Camera::Main()->WorldToScreenPoint({lamp + offset, 0, 0});
+                EXPECT_THAT(picture.PixelAt({point.x, static_cast<float>(Screen::Size().y) - point.y}), Shows(color))
+                    << x << " " << lamp + offset;
+            }
+        }
+    }
+}
+
 TEST_F(Drawing, AShadowFollowsItsCasterAndLeavesNoTrail) {
     Enter(R"({"Environment": {"sunYaw": 180, "sunElevation": 45}}, {"Mesh": {"shape": "Quad", "size": 30}},
              {"name": "Caster", "position": [-3, 2, -2], "Mesh": {"shape": "Sphere", "size": 1.5}})");

@@ -27,6 +27,12 @@ constexpr float kSegmentsUpClose = 72;
 constexpr float kUsualDistance = 18;
 /// Metres that two sides of a box must reach for it to be worth telling what it hides.
 constexpr float kLeastOccluder = 3;
+/// A cluster of a merged solid grows up to this many triangles and this many metres across: enough to be worth a
+/// test, small enough that much of a building can be left out when only its roof shows.
+constexpr std::uint32_t kClusterTriangles = 128;
+constexpr float kClusterWidth = 8;
+/// Metres between the steps of the order in which a merged solid's shapes are laid out, near ones after each other.
+constexpr float kClusterStep = 2;
 
 struct PaintedVertex {
     MeshVertex vertex;
@@ -74,6 +80,51 @@ int SegmentsFor(const Primitive& primitive, const Mat4& matrix, float distance, 
 DrawBounds BoundsOf(const Primitive& primitive, const Mat4& matrix) {
     const Vec3 half = HalfExtents(primitive);
     return DrawBounds{-half, half}.Transformed(matrix);
+}
+
+/// A place's position along a curve that visits each octant in turn, 10 bits an axis, in steps of `kClusterStep`.
+std::uint32_t SpatialOrder(Vec3 place, Vec3 origin) {
+    std::uint32_t order = 0;
+    const glm::uvec3 step = glm::clamp(glm::floor((place - origin) / kClusterStep), Vec3(0), Vec3(1023));
+    for (int bit = 9; bit >= 0; --bit) {
+        for (int axis = 0; axis < 3; ++axis) {
+            order = order << 1 | (step[axis] >> bit & 1);
+        }
+    }
+    return order;
+}
+
+struct PlacedPiece {
+    const Mesh::Piece* piece;
+    Mat4 matrix;
+    DrawBounds bounds;
+};
+
+/// Lays out the pieces' triangles so that near ones follow each other, and tells in `clusters` which lie together.
+PaintedGeometry Clustered(std::vector<PlacedPiece>& pieces, Vec3 origin, std::vector<Cluster>& clusters) {
+    std::ranges::stable_sort(pieces, std::less(), [origin](const PlacedPiece& placed) {
+        return SpatialOrder(placed.bounds.Centre(), origin);
+    });
+    PaintedGeometry geometry;
+    for (const auto& [piece, matrix, bounds] : pieces) {
+        const auto first = static_cast<std::uint32_t>(geometry.indices.size());
+        geometry.Add(Tessellate(piece->primitive, SegmentsFor(piece->primitive, matrix, kUsualDistance)), matrix,
+                     piece->color);
+        const auto count = static_cast<std::uint32_t>(geometry.indices.size()) - first;
+        if (!clusters.empty()) {
+            Cluster& last = clusters.back();
+            DrawBounds grown = last.bounds;
+            grown.Include(bounds);
+            const Vec3 size = grown.max - grown.min;
+            if ((last.indexCount + count) / 3 <= kClusterTriangles &&
+                glm::max(size.x, glm::max(size.y, size.z)) <= kClusterWidth) {
+                last = {grown, last.firstIndex, last.indexCount + count};
+                continue;
+            }
+        }
+        clusters.push_back({bounds, first, count});
+    }
+    return geometry;
 }
 
 const Surface& SurfaceOf(Ref<Material> material) {
@@ -131,9 +182,9 @@ void WorldGeometry::Update(Vec3 eye) {
     }
     merged.clear();
     for (const auto& [place, cell] : cells) {
-        for (const auto& [triangles, material, bounds, layer, occluders] : cell.batches) {
+        for (const auto& [triangles, material, bounds, layer, occluders, clusters] : cell.batches) {
             merged.push_back(
-                {&triangles, &triangles, &SurfaceOf(material), Mat4(1), Color(), bounds, layer, occluders});
+                {&triangles, &triangles, &SurfaceOf(material), Mat4(1), Color(), bounds, layer, occluders, clusters});
         }
     }
 }
@@ -171,7 +222,7 @@ void WorldGeometry::Rebuild(Cell& cell) {
     struct Gathered {
         Ref<Material> material;
         int layer;
-        PaintedGeometry geometry = {};
+        std::vector<PlacedPiece> pieces = {};
         DrawBounds bounds = {};
         std::vector<Mat4> occluders = {};
     };
@@ -186,9 +237,8 @@ void WorldGeometry::Rebuild(Cell& cell) {
                 group = groups.insert(group, {piece.material, layer});
             }
             const Mat4 matrix = mesh->Owner().DrawMatrix() * piece.matrix;
-            group->geometry.Add(Tessellate(piece.primitive, SegmentsFor(piece.primitive, matrix, kUsualDistance)),
-                                matrix, piece.color);
-            group->bounds.Include(BoundsOf(piece.primitive, matrix));
+            group->pieces.push_back({&piece, matrix, BoundsOf(piece.primitive, matrix)});
+            group->bounds.Include(group->pieces.back().bounds);
             if (const std::optional<Mat4> occluder = OccluderOf(piece, matrix)) {
                 group->occluders.push_back(*occluder);
             }
@@ -196,8 +246,10 @@ void WorldGeometry::Rebuild(Cell& cell) {
     }
     cell.batches.clear();
     for (Gathered& group : groups) {
-        cell.batches.push_back(
-            {group.geometry.Upload(), group.material, group.bounds, group.layer, std::move(group.occluders)});
+        std::vector<Cluster> clusters;
+        PaintedGeometry geometry = Clustered(group.pieces, group.bounds.min, clusters);
+        cell.batches.push_back({geometry.Upload(), group.material, group.bounds, group.layer,
+                                std::move(group.occluders), std::move(clusters)});
     }
     ++revision;
 }

@@ -10,6 +10,13 @@
 
 namespace engine {
 
+/// A run of a merged solid's triangles that lie close together, to be left out when none of them can be seen.
+struct Cluster {
+    DrawBounds bounds;
+    std::uint32_t firstIndex;
+    std::uint32_t indexCount;
+};
+
 /// One draw call. Good for one frame.
 struct Drawable {
     const gl::Triangles* triangles;
@@ -21,6 +28,8 @@ struct Drawable {
     int layer;
     /// Large boxes among the solid's shapes, as what each makes of the cube from -1 to 1: they hide what lies behind.
     std::span<const Mat4> occluders = {};
+    /// For merged solids, what their triangles make up, one cluster after the other.
+    std::span<const Cluster> clusters = {};
 
     bool Translucent() const { return tint.a < 1 || surface->Translucent(); }
 };
@@ -46,6 +55,7 @@ private:
         DrawBounds bounds;
         int layer;
         std::vector<Mat4> occluders;
+        std::vector<Cluster> clusters;
     };
 
     struct Cell {

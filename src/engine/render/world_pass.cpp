@@ -89,6 +89,7 @@ void WorldPass::Draw(const Camera& camera) {
     if (!flipped) {
         LeaveOutHidden(solid, eye, projection * view);
     }
+    LeaveOutUnseenClusters(solid, frustum, !flipped);
     const auto far = std::ranges::partition_point(solid, near);
     std::ranges::stable_sort(translucent, std::greater(), &Sighted::reach);
 
@@ -124,6 +125,35 @@ void WorldPass::LeaveOutHidden(std::vector<Sighted>& solid, Vec3 eye, const Mat4
     }
     // The rest keep their order, so that where two surfaces meet in one plane the same one is seen as before.
     std::erase_if(solid, [this](const Sighted& sighted) { return occlusion.Hides(sighted.drawable->bounds); });
+}
+
+void WorldPass::LeaveOutUnseenClusters(std::vector<Sighted>& solid, const Frustum& frustum, bool occluded) {
+    runs.clear();
+    for (Sighted& sighted : solid) {
+        const std::span<const Cluster> clusters = sighted.drawable->clusters;
+        const auto first = static_cast<std::uint32_t>(runs.size());
+        std::size_t seen = 0;
+        for (const Cluster& cluster : clusters) {
+            if (!frustum.Touches(cluster.bounds) || (occluded && occlusion.Hides(cluster.bounds))) {
+                continue;
+            }
+            ++seen;
+            if (runs.size() > first && runs.back().firstIndex + runs.back().indexCount == cluster.firstIndex) {
+                runs.back().indexCount += cluster.indexCount;
+            } else {
+                runs.push_back({cluster.firstIndex, cluster.indexCount});
+            }
+        }
+        if (seen == 0 && !clusters.empty()) {
+            sighted.drawable = nullptr;
+        } else if (seen == clusters.size()) {
+            runs.resize(first);  // All of it shows, or it has no clusters: one draw of the whole.
+        } else {
+            sighted.firstRun = first;
+            sighted.runCount = static_cast<std::uint32_t>(runs.size()) - first;
+        }
+    }
+    std::erase_if(solid, [](const Sighted& sighted) { return sighted.drawable == nullptr; });
 }
 
 void WorldPass::SetFrame(Vec3 eye, const Mat4& viewProjection) {
@@ -190,7 +220,7 @@ gl::Program& WorldPass::UseSurface(const Surface& surface) {
 void WorldPass::DrawSurfaces(std::span<const Sighted> sighted) {
     const Surface* inUse = nullptr;
     gl::Program* program = nullptr;
-    for (const auto& [drawable, reach] : sighted) {
+    for (const auto& [drawable, reach, firstRun, runCount] : sighted) {
         if (std::exchange(inUse, drawable->surface) != drawable->surface) {
             program = &UseSurface(*inUse);
         }
@@ -199,7 +229,12 @@ void WorldPass::DrawSurfaces(std::span<const Sighted> sighted) {
         program->Set("model", drawable->model);
         program->Set("normalMatrix", glm::transpose(glm::inverse(linear)));
         program->Set("tint", (drawable->tint * inUse->color).ToVec4());
-        drawable->triangles->Draw();
+        if (runCount == 0) {
+            drawable->triangles->Draw();
+        }
+        for (const Run& run : std::span(runs).subspan(firstRun, runCount)) {
+            drawable->triangles->Draw(run.firstIndex, run.indexCount);
+        }
     }
 }
 

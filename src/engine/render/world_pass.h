@@ -29,6 +29,15 @@ private:
     struct Sighted {
         const Drawable* drawable;
         float reach;  ///< Metres from the eye to its far side.
+        /// Of `runs`, those to draw; with none, all of its triangles.
+        std::uint32_t firstRun = 0;
+        std::uint32_t runCount = 0;
+    };
+
+    /// Triangles next to each other in a solid's index buffer.
+    struct Run {
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
     };
 
     /// By pattern, picture and light map.
@@ -38,6 +47,8 @@ private:
     static ProgramKey KeyOf(const Surface& surface);
     /// Leaves out the solids that large boxes nearer the eye hide, before the driver sets up their triangles.
     void LeaveOutHidden(std::vector<Sighted>& solid, Vec3 eye, const Mat4& viewProjection);
+    /// Draws only those clusters of merged solids that are in view and, with `occluded`, not hidden either.
+    void LeaveOutUnseenClusters(std::vector<Sighted>& solid, const Frustum& frustum, bool occluded);
     void SetFrame(Vec3 eye, const Mat4& viewProjection);
     gl::Program& UseSurface(const Surface& surface);
     void DrawSurfaces(std::span<const Sighted> sighted);
@@ -50,6 +61,7 @@ private:
     WorldGeometry geometry;
     ShadowMap shadows;
     OcclusionBuffer occlusion;
+    std::vector<Run> runs;
     gl::Object frameBlock{gl::Kind::Buffer};
     std::map<ProgramKey, gl::Program> surfacePrograms;
     gl::Program sky;
