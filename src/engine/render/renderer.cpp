@@ -44,6 +44,8 @@ public:
             glFlush();
             FillList();
             smoother.Finish(framebuffer);
+            // The other threads filter the picture while this one sets up the interface's draws.
+            glFlush();
         } else {
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
             glClearColor(0, 0, 0, 1);
