@@ -49,9 +49,13 @@ protected:
             name, position, color);
     }
 
+    /// `point` in screen coordinates, which count up from the bottom row.
+    static Color PixelOf(const Texture& picture, Vec2 point) {
+        return picture.PixelAt({point.x, static_cast<float>(Screen::Size().y) - point.y});
+    }
+
     static Color Pixel(Vec2 point, Smoothing smoothing = Smoothing::Filter) {
-        return Service<Renderer>().Capture(smoothing).PixelAt(
-            {point.x, static_cast<float>(Screen::Size().y) - point.y});
+        return PixelOf(Service<Renderer>().Capture(smoothing), point);
     }
 
     static Color Seen(Vec3 point, Smoothing smoothing = Smoothing::Filter) {
@@ -209,8 +213,7 @@ TEST_F(Drawing, AMergedRowShowsWhereverTheCameraGoesAndAboveAWallInFrontOfIt) {
         const Texture picture = Service<Renderer>().Capture(Smoothing::Filter);
         for (float lamp = x - 4; lamp <= x + 4; ++lamp) {
             for (const auto& [offset, color] : {std::pair(0.0f, kRed), {0.5f, kBlack}}) {
-                const Vec2 point = Camera::Main()->WorldToScreenPoint({lamp + offset, 0, 0});
-                EXPECT_THAT(picture.PixelAt({point.x, static_cast<float>(Screen::Size().y) - point.y}), Shows(color))
+                EXPECT_THAT(PixelOf(picture, Camera::Main()->WorldToScreenPoint({lamp + offset, 0, 0})), Shows(color))
                     << x << " " << lamp + offset;
             }
         }
