@@ -16,7 +16,7 @@ void CopyColor(GLuint from, GLuint to, glm::ivec2 size) {
 
 }  // namespace
 
-EdgeSmoother::EdgeSmoother() : filter("", shaders::kEdgeFilterVertex, shaders::kEdgeFilterFragment) {}
+EdgeSmoother::EdgeSmoother() : filter("", shaders::kWholeScreenVertex, shaders::kEdgeFilterFragment) {}
 
 void EdgeSmoother::Begin(glm::ivec2 size, Smoothing smoothing) {
     if (!plain || plain->Size() != size) {

@@ -273,7 +273,7 @@ out vec4 result;
 void main() { result = paint * max(smoothstep(0.0, spot.z, 1.0 - length(spot.xy)), spot.w); }
 )";
 
-const std::string_view kEdgeFilterVertex = R"(
+const std::string_view kWholeScreenVertex = R"(
 void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); }
 )";
 
@@ -292,6 +292,12 @@ void main() {
     along *= 0.3 / (min(strength.x, strength.y) + 0.16 * max(strength.x, strength.y) + 0.03);
     result = vec4(0.5 * (At(along) + At(-along)), 1.0);
 }
+)";
+
+const std::string_view kDepthCopyFragment = R"(
+uniform sampler2D picture;
+
+void main() { gl_FragDepth = texelFetch(picture, ivec2(gl_FragCoord.xy), 0).r; }
 )";
 
 const std::string_view kOverlayVertex = R"(

@@ -35,8 +35,10 @@ extern const std::string_view kSkyVertex;
 extern const std::string_view kSkyFragment;
 extern const std::string_view kParticleVertex;
 extern const std::string_view kParticleFragment;
-extern const std::string_view kEdgeFilterVertex;
+/// One triangle over the whole viewport.
+extern const std::string_view kWholeScreenVertex;
 extern const std::string_view kEdgeFilterFragment;
+extern const std::string_view kDepthCopyFragment;
 extern const std::string_view kOverlayVertex;
 extern const std::string_view kOverlayFragment;
 

@@ -18,13 +18,16 @@ constexpr float kConstantBias = 2;
 
 }  // namespace
 
-ShadowMap::Layer::Layer() : texture(gl::MakeTexture(gl::Unit::ShadowMap, glm::ivec2(kTexels), GL_DEPTH_COMPONENT16)) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+ShadowMap::Layer::Layer(bool compared)
+    : texture(gl::MakeTexture(gl::Unit::ShadowMap, glm::ivec2(kTexels), GL_DEPTH_COMPONENT16)) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, compared ? GL_COMPARE_REF_TO_TEXTURE : GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
 }
 
-ShadowMap::ShadowMap() : program("", shaders::kShadowVertex, shaders::kShadowFragment) {}
+ShadowMap::ShadowMap()
+    : program("", shaders::kShadowVertex, shaders::kShadowFragment),
+      copy("", shaders::kWholeScreenVertex, shaders::kDepthCopyFragment) {}
 
 void ShadowMap::Update(const WorldGeometry& geometry, Vec3 towardsSun, Vec3 focus, float width) {
     gl::Bind(gl::Unit::ShadowMap, 0);
@@ -41,8 +44,8 @@ void ShadowMap::Update(const WorldGeometry& geometry, Vec3 towardsSun, Vec3 focu
         DrawCasters(geometry.Merged());
         stale = {Vec3(-1), Vec3(1)};
     }
-    Restore(stale);
     glBindFramebuffer(GL_FRAMEBUFFER, live.framebuffer);
+    Restore(stale);
     stale = DrawCasters(geometry.Loose());
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -83,9 +86,21 @@ void ShadowMap::Restore(const DrawBounds& patch) {
     const auto toTexels = [](Vec2 clip) { return glm::clamp(clip / 2.0f + 0.5f, 0.0f, 1.0f) * float{kTexels}; };
     const glm::ivec2 min = glm::floor(toTexels(patch.min));
     const glm::ivec2 max = glm::ceil(toTexels(patch.max));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, settled.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live.framebuffer);
-    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    // Drawn rather than copied: a software renderer copies on this thread, once all that reads the live layer, the
+    // last frame's world among it, is done.
+    copy.Use();
+    gl::Bind(gl::Unit::Picture, settled.texture);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthFunc(GL_ALWAYS);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    gl::Bind(gl::Unit::Picture, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    program.Use();
 }
 
 }  // namespace engine

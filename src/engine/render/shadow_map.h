@@ -24,7 +24,8 @@ public:
 
 private:
     struct Layer {
-        Layer();
+        /// Only the live layer is sampled for shadows; the settled one is copied from.
+        explicit Layer(bool compared);
 
         gl::Object texture;
         gl::Object framebuffer{gl::Kind::Framebuffer};
@@ -44,8 +45,10 @@ private:
     void Restore(const DrawBounds& patch);
 
     gl::Program program;
-    Layer settled;
-    Layer live;
+    gl::Program copy;
+    gl::Object noVertices{gl::Kind::VertexArray};
+    Layer settled{false};
+    Layer live{true};
     View view;
     Mat4 toClip{1};
     DrawBounds stale;
