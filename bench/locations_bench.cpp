@@ -7,7 +7,7 @@ namespace {
 
 using namespace engine;
 
-/// The first two seconds of a run. `level` is "MISSION LEVEL".
+/// The first two seconds of a run, frames drawn and shown as the game does. `level` is "MISSION LEVEL".
 void DrawLevel(benchmark::State& state, const std::string& level) {
     testing_support::TestRun run;
     run.Play("level " + level + "\nuntil 9 ability Locomotion");
@@ -15,7 +15,7 @@ void DrawLevel(benchmark::State& state, const std::string& level) {
     run.Play("stick 0 1");
     for (auto _ : state) {
         run.RunFrame();
-        Service<Renderer>().DrawOffscreen();
+        Service<Renderer>().Present();
     }
 }
 // From these starts the most is in view.

@@ -1,6 +1,7 @@
 #include "engine/render/display.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -134,6 +135,10 @@ void Display::ToggleFullScreen() {
 
 void Display::Swap() {
     SDL_GL_SwapWindow(window.get());
+    if (Run::Options().simulated) {
+        // A window that shows nothing waits until the picture is done, as a software renderer does to copy it out.
+        glFinish();
+    }
 }
 
 int Display::RefreshRate() const {

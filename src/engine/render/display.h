@@ -18,7 +18,8 @@ public:
     /// closing to the Application. F11 or Alt+Enter switches full screen.
     void HandleEvents();
     bool Minimised() const;
-    /// Shows what was drawn, at the next refresh where the driver can wait for it.
+    /// Shows what was drawn, at the next refresh where the driver can wait for it. Waits until the picture is done on a
+    /// software renderer, and in a window that shows nothing.
     void Swap();
     /// Frames a second that the screen can show.
     int RefreshRate() const;

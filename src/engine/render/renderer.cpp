@@ -26,39 +26,54 @@ public:
         glDepthFunc(GL_LEQUAL);  // The sky lies on the far plane.
     }
 
-    /// Leaves `framebuffer` bound.
-    void Draw(GLuint framebuffer, Smoothing smoothing) {
-        const glm::ivec2 size = Screen::Size();
-        const Ref<Camera> main = Camera::Main();
+    /// Chooses levels of detail, lays the shadows and draws the pictures of cameras with targets.
+    void Prepare() {
         const std::vector<Camera*> cameras = Camera::All();
+        main = Camera::Main();
         if (!cameras.empty()) {
             world.Prepare(main ? *main : *cameras.front());
         }
         DrawTargets(cameras);
+    }
 
+    /// Draws the world as the main camera sees it and lays out the interface, for `Compose`.
+    void DrawWorld(Smoothing smoothing) {
+        size = Screen::Size();
+        drewWorld = static_cast<bool>(main);
         if (main) {
             smoother.Begin(size, smoothing);
             world.Draw(*main);
             // A software renderer fills in the world on other threads from here, while this one lays out the
             // interface.
             glFlush();
-            FillList();
+        }
+        FillList();
+        drawn = true;
+    }
+
+    /// Whether a frame has been drawn that is yet to be composed.
+    bool Drawn() const { return drawn; }
+
+    /// Smooths the world last drawn into `framebuffer` and draws the interface over it. Leaves `framebuffer` bound.
+    void Compose(GLuint framebuffer) {
+        if (drewWorld) {
             smoother.Finish(framebuffer);
             // The other threads filter the picture while this one sets up the interface's draws.
             glFlush();
         } else {
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glViewport(0, 0, size.x, size.y);
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
-            FillList();
         }
         overlay.Draw(list, size, textures);
         textures.Sweep();
+        drawn = false;
     }
 
     GLuint Offscreen() {
-        if (!offscreen || offscreen->Size() != Screen::Size()) {
-            offscreen.emplace(Screen::Size(), 0, 0);
+        if (!offscreen || offscreen->Size() != size) {
+            offscreen.emplace(size, 0, 0);
         }
         return offscreen->Framebuffer();
     }
@@ -92,6 +107,11 @@ private:
     OverlayPass overlay;
     DrawList list;
     std::map<std::weak_ptr<const Texture>, gl::Target, std::owner_less<>> targets;
+    Ref<Camera> main;
+    /// The size of the frame drawn last, whatever the screen's size is by the time it is composed.
+    glm::ivec2 size{0};
+    bool drewWorld = false;
+    bool drawn = false;
     std::optional<gl::Target> offscreen;
 };
 
@@ -100,17 +120,32 @@ Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Present() {
-    passes->Draw(kWindowFramebuffer, AffordableSmoothing());
+    // A software renderer fills in pixels on the same processor: a frame is composed and shown once the next frame's
+    // preparation has given its threads time to fill in its world, and its own world is drawn after, while the
+    // threads fill in the last one's interface.
+    const bool late = gl::IsSoftware();
+    passes->Prepare();
+    if (late && passes->Drawn()) {
+        Show();
+    }
+    passes->DrawWorld(AffordableSmoothing());
+    if (!late) {
+        Show();
+    }
+}
+
+void Renderer::Show() {
+    passes->Compose(kWindowFramebuffer);
     display.Swap();
 }
 
 void Renderer::DrawOffscreen() {
-    passes->Draw(passes->Offscreen(), AffordableSmoothing());
+    DrawNow(AffordableSmoothing());
     glFinish();
 }
 
 Texture Renderer::Capture(Smoothing smoothing) {
-    passes->Draw(passes->Offscreen(), smoothing);
+    DrawNow(smoothing);
     const glm::ivec2 size = Screen::Size();
     Texture capture(size);
     std::vector<std::uint8_t> row(static_cast<std::size_t>(size.x) * Texture::kBytesPerPixel);
@@ -119,6 +154,12 @@ Texture Renderer::Capture(Smoothing smoothing) {
         capture.Write({0, size.y - 1 - y}, {size.x, 1}, row);
     }
     return capture;
+}
+
+void Renderer::DrawNow(Smoothing smoothing) {
+    passes->Prepare();
+    passes->DrawWorld(smoothing);
+    passes->Compose(passes->Offscreen());
 }
 
 }  // namespace engine

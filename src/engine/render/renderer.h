@@ -22,7 +22,7 @@ public:
 
     Display& Window() { return display; }
 
-    /// Draws a frame and shows it in the window.
+    /// Draws a frame and shows it in the window, on a software renderer only as the next frame begins.
     void Present();
     /// Draws a frame off the screen, as the window would show it, and waits until it is done.
     void DrawOffscreen();
@@ -31,6 +31,11 @@ public:
 
 private:
     class Passes;
+
+    /// Composes the frame drawn last in the window and shows it.
+    void Show();
+    /// Draws and composes a frame off the screen at once, leaving its framebuffer bound.
+    void DrawNow(Smoothing smoothing);
 
     Display display;
     std::unique_ptr<Passes> passes;
