@@ -120,9 +120,9 @@ Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Present() {
-    // A software renderer fills in pixels on the same processor: a frame is composed and shown once the next frame's
-    // preparation has given its threads time to fill in its world, and its own world is drawn after, while the
-    // threads fill in the last one's interface.
+    // A software renderer fills in pixels on the same processor, and its swap waits until the picture is done: a
+    // frame is composed and shown once the next frame's preparation has given the other threads time to fill in its
+    // world, and the next frame's world is drawn after.
     const bool late = gl::IsSoftware();
     passes->Prepare();
     if (late && passes->Drawn()) {
