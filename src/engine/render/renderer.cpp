@@ -26,7 +26,8 @@ public:
         glDepthFunc(GL_LEQUAL);  // The sky lies on the far plane.
     }
 
-    /// Chooses levels of detail, lays the shadows and draws the pictures of cameras with targets.
+    /// Chooses levels of detail, lays the shadows, draws the pictures of cameras with targets, and works out what the
+    /// main camera sees and what the interface shows, for `DrawWorld`.
     void Prepare() {
         const std::vector<Camera*> cameras = Camera::All();
         main = Camera::Main();
@@ -34,20 +35,23 @@ public:
             world.Prepare(main ? *main : *cameras.front());
         }
         DrawTargets(cameras);
+        if (main) {
+            sight = world.Survey(*main);
+        }
+        FillList();
     }
 
-    /// Draws the world as the main camera sees it and lays out the interface, for `Compose`.
+    /// Draws the world that `Prepare` worked out, for `Compose`.
     void DrawWorld(Smoothing smoothing) {
         size = Screen::Size();
         drewWorld = static_cast<bool>(main);
         if (main) {
             smoother.Begin(size, smoothing);
-            world.Draw(*main);
-            // A software renderer fills in the world on other threads from here, while this one lays out the
-            // interface.
+            world.Draw(*main, sight);
+            // A software renderer fills in the world on other threads from here.
             glFlush();
         }
-        FillList();
+        std::swap(laidOut, composed);
         drawn = true;
     }
 
@@ -66,7 +70,7 @@ public:
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        overlay.Draw(list, size, textures);
+        overlay.Draw(composed, size, textures);
         textures.Sweep();
         drawn = false;
     }
@@ -80,10 +84,10 @@ public:
 
 private:
     void FillList() {
-        list.Clear();
-        DebugLines::Fill(list);
-        Guarded(nullptr, [this] { DrawList::onFill(&list); });
-        Service<ImmediateGui>().Fill(list);
+        laidOut.Clear();
+        DebugLines::Fill(laidOut);
+        Guarded(nullptr, [this] { DrawList::onFill(&laidOut); });
+        Service<ImmediateGui>().Fill(laidOut);
     }
 
     void DrawTargets(std::span<Camera* const> cameras) {
@@ -105,9 +109,12 @@ private:
     WorldPass world{textures};
     EdgeSmoother smoother;
     OverlayPass overlay;
-    DrawList list;
+    /// The interface of the frame being prepared, and of the one drawn last.
+    DrawList laidOut;
+    DrawList composed;
     std::map<std::weak_ptr<const Texture>, gl::Target, std::owner_less<>> targets;
     Ref<Camera> main;
+    WorldPass::Sight sight;
     /// The size of the frame drawn last, whatever the screen's size is by the time it is composed.
     glm::ivec2 size{0};
     bool drewWorld = false;

@@ -62,23 +62,22 @@ void WorldPass::Prepare(const Camera& viewer) {
     shadows.Update(geometry, atmosphere.TowardsSun(), focus, atmosphere.shadowWidth);
 }
 
-void WorldPass::Draw(const Camera& camera) {
-    // A texture's top row comes first, a framebuffer's bottom row.
-    flipped = static_cast<bool>(camera.Target());
-    const Mat4 projection = Compose(Vec3(0), Quat(), {1, flipped ? -1 : 1, 1}) * camera.ProjectionMatrix();
-    const Mat4 view = camera.ViewMatrix();
-    const Vec3 eye = glm::inverse(view)[3];
-    const Frustum frustum(projection * view);
-    SetFrame(eye, projection * view);
+WorldPass::Sight WorldPass::Survey(const Camera& camera) {
+    Sight sight;
+    sight.flipped = static_cast<bool>(camera.Target());
+    sight.projection = Compose(Vec3(0), Quat(), {1, sight.flipped ? -1 : 1, 1}) * camera.ProjectionMatrix();
+    sight.view = camera.ViewMatrix();
+    sight.eye = glm::inverse(sight.view)[3];
+    const Mat4 viewProjection = sight.projection * sight.view;
+    const Frustum frustum(viewProjection);
 
-    std::vector<Sighted> solid;
-    std::vector<Sighted> translucent;
+    std::vector<Sighted>& solid = sight.solid;
     for (const auto* drawables : {&geometry.Merged(), &geometry.Loose()}) {
         for (const Drawable& drawable : *drawables) {
             if (camera.Sees(drawable.layer) && frustum.Touches(drawable.bounds)) {
                 // Going by the far side draws props before the large things that they stand on and hide.
-                const float reach = glm::distance(eye, drawable.bounds.Centre()) + drawable.bounds.Radius();
-                (drawable.Translucent() ? translucent : solid).push_back({&drawable, reach});
+                const float reach = glm::distance(sight.eye, drawable.bounds.Centre()) + drawable.bounds.Radius();
+                (drawable.Translucent() ? sight.translucent : solid).push_back({&drawable, reach});
             }
         }
     }
@@ -86,32 +85,37 @@ void WorldPass::Draw(const Camera& camera) {
     const auto near = [](const Sighted& s) { return s.reach < kGroupedBeyond; };
     GroupBySurface(std::ranges::partition_point(solid, near), solid.end());
     // What a camera draws into a picture is seldom large enough to be worth it.
-    if (!flipped) {
-        LeaveOutHidden(solid, eye, projection * view);
+    if (!sight.flipped) {
+        LeaveOutHidden(solid, sight.eye, viewProjection);
     }
-    LeaveOutUnseenClusters(solid, frustum, !flipped);
-    const auto far = std::ranges::partition_point(solid, near);
-    std::ranges::stable_sort(translucent, std::greater(), &Sighted::reach);
+    LeaveOutUnseenClusters(sight, frustum, !sight.flipped);
+    sight.nearCount = static_cast<std::size_t>(std::ranges::partition_point(solid, near) - solid.begin());
+    std::ranges::stable_sort(sight.translucent, std::greater(), &Sighted::reach);
+    return sight;
+}
 
+void WorldPass::Draw(const Camera& camera, const Sight& sight) {
+    SetFrame(sight.eye, sight.projection * sight.view);
     const Color background = camera.Background().value_or(Color());
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-    DrawSurfaces({solid.begin(), far});
+    const std::span<const Sighted> solid = sight.solid;
+    DrawSurfaces(solid.first(sight.nearCount), sight);
     // A software renderer fills in what is near, most of the picture, on its other threads while this one goes on
     // with what is far.
     glFlush();
-    DrawSurfaces({far, solid.end()});
+    DrawSurfaces(solid.subspan(sight.nearCount), sight);
 
     glDepthMask(GL_FALSE);
     if (!camera.Background()) {
-        DrawSky(glm::inverse(projection * Mat4(glm::mat3(view))));
+        DrawSky(glm::inverse(sight.projection * Mat4(glm::mat3(sight.view))));
     }
     glEnable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-    DrawSurfaces(translucent);
+    DrawSurfaces(sight.translucent, sight);
     DrawParticles(camera);
     glDepthMask(GL_TRUE);
 }
@@ -127,9 +131,9 @@ void WorldPass::LeaveOutHidden(std::vector<Sighted>& solid, Vec3 eye, const Mat4
     std::erase_if(solid, [this](const Sighted& sighted) { return occlusion.Hides(sighted.drawable->bounds); });
 }
 
-void WorldPass::LeaveOutUnseenClusters(std::vector<Sighted>& solid, const Frustum& frustum, bool occluded) {
-    runs.clear();
-    for (Sighted& sighted : solid) {
+void WorldPass::LeaveOutUnseenClusters(Sight& sight, const Frustum& frustum, bool occluded) {
+    std::vector<Run>& runs = sight.runs;
+    for (Sighted& sighted : sight.solid) {
         const std::span<const Cluster> clusters = sighted.drawable->clusters;
         const auto first = static_cast<std::uint32_t>(runs.size());
         std::size_t seen = 0;
@@ -153,7 +157,7 @@ void WorldPass::LeaveOutUnseenClusters(std::vector<Sighted>& solid, const Frustu
             sighted.runCount = static_cast<std::uint32_t>(runs.size()) - first;
         }
     }
-    std::erase_if(solid, [](const Sighted& sighted) { return sighted.drawable == nullptr; });
+    std::erase_if(sight.solid, [](const Sighted& sighted) { return sighted.drawable == nullptr; });
 }
 
 void WorldPass::SetFrame(Vec3 eye, const Mat4& viewProjection) {
@@ -217,7 +221,7 @@ gl::Program& WorldPass::UseSurface(const Surface& surface) {
     return program;
 }
 
-void WorldPass::DrawSurfaces(std::span<const Sighted> sighted) {
+void WorldPass::DrawSurfaces(std::span<const Sighted> sighted, const Sight& sight) {
     const Surface* inUse = nullptr;
     gl::Program* program = nullptr;
     for (const auto& [drawable, reach, firstRun, runCount] : sighted) {
@@ -225,14 +229,14 @@ void WorldPass::DrawSurfaces(std::span<const Sighted> sighted) {
             program = &UseSurface(*inUse);
         }
         const glm::mat3 linear(drawable->model);
-        glFrontFace(flipped == (glm::determinant(linear) < 0) ? GL_CW : GL_CCW);
+        glFrontFace(sight.flipped == (glm::determinant(linear) < 0) ? GL_CW : GL_CCW);
         program->Set("model", drawable->model);
         program->Set("normalMatrix", glm::transpose(glm::inverse(linear)));
         program->Set("tint", (drawable->tint * inUse->color).ToVec4());
         if (runCount == 0) {
             drawable->triangles->Draw();
         }
-        for (const Run& run : std::span(runs).subspan(firstRun, runCount)) {
+        for (const Run& run : std::span(sight.runs).subspan(firstRun, runCount)) {
             drawable->triangles->Draw(run.firstIndex, run.indexCount);
         }
     }
