@@ -31,10 +31,7 @@ ShadowMap::ShadowMap()
 
 void ShadowMap::Update(const WorldGeometry& geometry, Vec3 towardsSun, Vec3 focus, float width) {
     gl::Bind(gl::Unit::ShadowMap, 0);
-    program.Use();
     glViewport(0, 0, kTexels, kTexels);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(kSlopeBias, kConstantBias);
     if (view.revision != geometry.MergedRevision() || view.towardsSun != towardsSun || view.width != width ||
         glm::distance(view.focus, focus) > width * kSlack) {
         view = {towardsSun, focus, width, geometry.MergedRevision()};
@@ -47,7 +44,6 @@ void ShadowMap::Update(const WorldGeometry& geometry, Vec3 towardsSun, Vec3 focu
     glBindFramebuffer(GL_FRAMEBUFFER, live.framebuffer);
     Restore(stale);
     stale = DrawCasters(geometry.Loose());
-    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 Mat4 ShadowMap::Matrix() const {
@@ -67,6 +63,9 @@ void ShadowMap::Aim() {
 }
 
 DrawBounds ShadowMap::DrawCasters(std::span<const Drawable> drawables) {
+    program.Use();
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(kSlopeBias, kConstantBias);
     const Frustum frustum(toClip);
     DrawBounds touched;
     for (const Drawable& drawable : drawables) {
@@ -76,6 +75,7 @@ DrawBounds ShadowMap::DrawCasters(std::span<const Drawable> drawables) {
             touched.Include(drawable.bounds.Transformed(toClip));
         }
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
     return touched;
 }
 
@@ -90,7 +90,6 @@ void ShadowMap::Restore(const DrawBounds& patch) {
     // last frame's world among it, is done.
     copy.Use();
     gl::Bind(gl::Unit::Picture, settled.texture);
-    glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthFunc(GL_ALWAYS);
     glEnable(GL_SCISSOR_TEST);
     glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
@@ -99,8 +98,6 @@ void ShadowMap::Restore(const DrawBounds& patch) {
     gl::Bind(gl::Unit::Picture, 0);
     glDisable(GL_SCISSOR_TEST);
     glDepthFunc(GL_LEQUAL);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    program.Use();
 }
 
 }  // namespace engine
