@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <random>
 #include <span>
 
 #include "engine/core/random.h"
@@ -18,13 +19,26 @@ struct GuidStream {
 constexpr std::size_t kVersionByte = 6;
 constexpr std::size_t kVariantByte = 8;
 
+/// A shipped run's seed has only 32 bits, so its identifiers come from the system's random source: from the seed,
+/// every install that drew the same one would share an identifier.
+void FillRandomly(std::span<std::uint8_t> bytes) {
+    if (Run::Options().simulated) {
+        for (std::uint8_t& byte : bytes) {
+            byte = static_cast<std::uint8_t>(Service<GuidStream>().stream.Bits());
+        }
+        return;
+    }
+    std::random_device system("/dev/urandom");
+    for (std::uint8_t& byte : bytes) {
+        byte = static_cast<std::uint8_t>(system());
+    }
+}
+
 }  // namespace
 
 Guid Guid::New() {
     Guid guid;
-    for (std::uint8_t& byte : guid.bytes) {
-        byte = static_cast<std::uint8_t>(Service<GuidStream>().stream.Bits());
-    }
+    FillRandomly(guid.bytes);
     guid.bytes[kVersionByte] = (guid.bytes[kVersionByte] & 0x0f) | 0x40;
     guid.bytes[kVariantByte] = (guid.bytes[kVariantByte] & 0x3f) | 0x80;
     return guid;

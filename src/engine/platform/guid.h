@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// A random (version 4) identifier. In a seeded run the sequence repeats.
+/// A random (version 4) identifier. In a simulated run the sequence repeats with the seed; otherwise it comes from the
+/// system's random source.
 struct Guid {
     std::array<std::uint8_t, 16> bytes{};
 

@@ -165,6 +165,18 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyLoaded) {
     }
 }
 
+/// A shipped run's seed has 32 bits: were the identifier drawn from it, one install in every few tens of thousands
+/// would share another's.
+TEST(DeviceIdentifier, RepeatsWithTheSeedOnlyInASimulatedRun) {
+    const auto firstIdentifier = [](bool simulated) {
+        const playtest::TemporaryFolder folder;
+        const engine::Run run({.seed = 7, .simulated = simulated});
+        return PreferenceStore(folder.Path()).DeviceIdentifier();
+    };
+    EXPECT_EQ(firstIdentifier(true), firstIdentifier(true));
+    EXPECT_NE(firstIdentifier(false), firstIdentifier(false));
+}
+
 TEST(DataFolders, NamesCannotLeaveTheirFolder) {
     testing_support::TestRun run;
     WriteDataFile("tables/Users.json", "[]");
