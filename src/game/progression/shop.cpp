@@ -24,14 +24,15 @@ public:
 
 protected:
     /// Grants and then takes the price, or does neither. With too few points the counter raises its not-enough event.
+    /// A sale is heard from the panel that counts the points down; a refusal from here.
     void Sell(int price, const std::function<void()>& grant) {
         const bool payable = !gamePointData->BlockChanged && gamePointData->Value() - price >= gamePointData->MinValue;
         if (payable) {
             grant();
         }
         gamePointData->SetValue(gamePointData->Value() - price);
-        if (const Ref<AudioManager> audio = Scene::Find<AudioManager>()) {
-            payable ? audio->PlayBuy() : audio->PlayBuyFail();
+        if (const Ref<AudioManager> audio = Scene::Find<AudioManager>(); audio && !payable) {
+            audio->PlayBuyFail();
         }
     }
 

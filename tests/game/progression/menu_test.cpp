@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "engine/content/content.h"
 #include "game/foundation/player_prefs.h"
 #include "game/gameflow/best_times.h"
@@ -104,6 +106,25 @@ TEST_F(Menu, AnItemIsGrantedOnlyWhenItsPriceIsTakenAndIsNeverPaidTwice) {
         Tap("Buy");
         EXPECT_EQ(Item("vip")->IsBought(), click.owned);
         EXPECT_EQ(Respect()->Value(), click.left);
+    }
+}
+
+TEST_F(Menu, APurchasePlaysOneBuySoundWhereverItIsMade) {
+    const std::pair<const char*, const char*> purchases[] = {
+        {"Shop\nwait 0.5\ntap Supplies", "SpeedPack/Buy"},
+        {"Shop\nwait 0.5\ntap Crew", "Boots/Buy"},
+        {"Characters\nwait 0.5\ntap PickRafe", "Unlock"},
+    };
+    for (const auto& [way, button] : purchases) {
+        Respect()->SetValue(Respect()->MaxValue);
+        Open();
+        run.Play(fmt::format("tap {}\nuntil 5 sounds menu\ntap {}", way, button));
+        const std::string sounds = run.Read("sounds");
+        std::vector<std::string> heard;
+        for (const auto clip : std::views::split(sounds, ',')) {
+            heard.emplace_back(clip.begin(), clip.end());
+        }
+        EXPECT_THAT(heard, testing::Contains("buy").Times(1)) << button << ": " << sounds;
     }
 }
 
