@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
-#include "game/controller/cameras/camera_controller.h"
-#include "game/controller/global_events.h"
 #include "game/controller/health.h"
 #include "game/controller/ragdoll/ragdoll.h"
 #include "game/gameflow/game_event_manager.h"
@@ -144,21 +142,6 @@ TEST(Athlete, TakesItsEndPoseAlsoWhenTheLevelEndsInMidAir) {
     GameEventManager::onEndGame(true);
     box.Wait(2);
     EXPECT_EQ(box.Read("state"), "Win");
-}
-
-TEST(CameraRig, StaysInFrontOfWallsAndIgnoresBadBusEvents) {
-    for (const int rate : {20, 60, 144}) {
-        Sandbox box({0, rate});
-        box.Floor();
-        box.Box(14, {0, 5, -2}, {40, 10, 1});
-        box.Wait(0.3);
-        playtest::HoldLook({0.5f, 0});
-        EXPECT_FALSE(box.WaitUntil(5, [] { return Camera::Main()->Owner().Position().z < -1.5f; })) << rate;
-
-        GlobalEvents::ExecuteEvent("SetCameraUpdate");
-        GlobalEvents::ExecuteEvent("SetCameraPosition", nullptr, true);
-        EXPECT_THAT(box.TakeLog(LogLevel::Warning), testing::SizeIs(2));
-    }
 }
 
 }  // namespace

@@ -163,13 +163,13 @@ std::optional<Vec3> CameraController::ClearViewpoint() const {
     const bool blocked =
         std::ranges::any_of(Physics::OverlapSphere(head, sphereCastRadius, m_ClipLayers, Triggers::Ignore), foreign);
 
-    const Vec3 origin = blocked ? Owner().Position() : head;
+    // From the feet themselves, the ray could begin in the ground that they stand on.
+    const Vec3 origin = blocked ? Owner().Position() + kUp * sphereCastRadius : head;
     const Vec3 direction =
         Normalized(m_Pivot->Position() + m_Pivot->Forward() * (offset.z + m_Camera->NearClip()) - origin);
     const float distance = std::abs(offset.z);
     const Physics::Hits hits =
-        blocked ? Physics::RaycastAll(origin + kUp * sphereCastRadius, direction, distance - sphereCastRadius,
-                                      m_ClipLayers, Triggers::Ignore)
+        blocked ? Physics::RaycastAll(origin, direction, distance - sphereCastRadius, m_ClipLayers, Triggers::Ignore)
                 : Physics::SphereCastAll(origin, sphereCastRadius, direction, distance + sphereCastRadius, m_ClipLayers,
                                          Triggers::Ignore);
     for (const RaycastHit& hit : hits) {
