@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
 #include "engine/platform/device.h"
+#include "game/controller/ragdoll/ragdoll.h"
 #include "game/foundation/game_stats.h"
 #include "game/gameflow/game_event_manager.h"
 #include "game/gameflow/level_progress.h"
@@ -168,6 +169,20 @@ TEST_F(Level, OnlyTheFirstResultCountsAndAnEarlierWinIsForgotten) {
     GameEventManager::onEndGame(false);
     GameEventManager::onEndGame(true);
     run.Play("wait 3\nexpect window Lose\nexpect pref:Level0Mission6BestTime none");
+}
+
+TEST_F(Level, AKnockDownAfterTheEndLeavesTheResultToTheLevelAndTheAthleteDown) {
+    // Under the lose zone: the athlete falls into it after the level is lost, and before the result opens.
+    run.Write("line.json", R"({"children": [{
+      "position": [0, -20, 0], "BoxCollider": {"isTrigger": true, "size": [100, 2, 100]}, "RagdollTrigger": {},
+      "RagdollWindowCaller": {"loseWindow": "resources/WindowAssets/Lose"}
+    }]})");
+    Open(kOldTown, 0);
+    run.Play("stick -1 0\nuntil 15 result lost\nstick 0 0");
+    const Ref<RagdollActivator> ragdoll = LocationManager::CharacterTransform()->Get<RagdollActivator>();
+    ASSERT_TRUE(run.WaitUntil(1.5, [&] { return ragdoll->Activated(); }));
+    run.Play("until 1 window Lose\nwait 5");
+    EXPECT_TRUE(ragdoll->Activated()) << "put back behind the window";
 }
 
 TEST_F(Level, APauseKeepsTheCountAndTheCountdown) {

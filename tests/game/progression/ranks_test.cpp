@@ -33,6 +33,20 @@ Profiles StoredTable() {
     return FromJson<Profiles>(Json::Parse(ReadDataFile("Users.json")));
 }
 
+/// The paths of the ranks in the list that content gave a component or an asset as its "rankDatas".
+std::vector<std::string> AuthoredRanks(Object& holder) {
+    const FieldInfo* field = holder.Type().FindField("rankDatas");
+    if (!field || *field->type->type != typeid(std::vector<Ref<RankData>>)) {
+        return {};
+    }
+    std::vector<std::string> paths;
+    for (const Ref<RankData>& rank :
+         *static_cast<std::vector<Ref<RankData>>*>(field->In(TypeInfo::InstanceOf(holder)))) {
+        paths.push_back(rank->Path());
+    }
+    return paths;
+}
+
 class RanksTest : public testing::Test {
 protected:
     /// Launches the game at that UTC instant, and waits in the menu for its verdict on the week.
@@ -119,6 +133,24 @@ TEST_F(RanksTest, ThresholdsFollowTheDayAndMustBePassed) {
         Counter("parkourPoints")->SetValue(points);
         Visit(wednesday);
         EXPECT_EQ(Rank(), rank) << points;
+    }
+}
+
+// The rivals' placement and the promotion after a level take the ranks as lists of their own, which must follow the
+// ladder that the rank views and the menu's promotion read.
+TEST_F(RanksTest, EveryListOfTheRanksIsTheLadder) {
+    const std::vector<std::string> ladder = AuthoredRanks(*Content::Load<RankContainer>("data/ranks/all"));
+    ASSERT_FALSE(ladder.empty());
+    for (const char* path : {"ranks/rivals", "ranks/points_count"}) {
+        const Ref<SceneObject> holder = Content::Load<SceneObject>(path);
+        int lists = 0;
+        for (int index = 0; index < holder->ComponentCount(); ++index) {
+            if (const std::vector<std::string> ranks = AuthoredRanks(holder->ComponentAt(index)); !ranks.empty()) {
+                EXPECT_EQ(ranks, ladder) << path;
+                ++lists;
+            }
+        }
+        EXPECT_EQ(lists, 1) << path;
     }
 }
 

@@ -14,6 +14,10 @@ std::optional<Vec3> RespawnPoint() {
     return TriggerCheckPoint::LastCheckPointPosition->value_or(level->startPoint->Position());
 }
 
+void RagdollActivator::OnEnable() {
+    Listen(GameEventManager::onEndGame, [this] { runEnded = true; });
+}
+
 void RagdollActivator::Touch(const SceneObject& other) {
     if (!activated && other.Get<RagdollTrigger>()) {
         activated = true;

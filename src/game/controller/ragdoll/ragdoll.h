@@ -22,15 +22,17 @@ class RagdollActivator final : public Component, public ContactListener {
 public:
     bool Activated() const { return activated; }
     void Deactivate();
-    /// Marks the present knock-down as the end of the run: the lose window is on its way, and nothing puts the athlete
-    /// back under it.
+    /// Marks the present knock-down as the end of the run: the lose window is on its way.
     void EndRun() { runEnded = true; }
+    /// True once the level has a result or a knock-down has ended the run. A window then covers the level: the athlete
+    /// stays down under it rather than play on behind it, and no lose window follows.
     bool RunEnded() const { return runEnded; }
 
     Event<> OnActivate;
     Event<> OnDeactivate;
 
 private:
+    void OnEnable() override;
     void OnTriggerEnter(Collider& other) override { Touch(other.Owner()); }
     void OnCollisionEnter(const Collision& collision) override { Touch(*collision.object); }
     void Touch(const SceneObject& other);

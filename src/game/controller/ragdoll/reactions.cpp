@@ -3,7 +3,6 @@
 #include "game/controller/cameras/camera_controller.h"
 #include "game/controller/health.h"
 #include "game/controller/ragdoll/ragdoll.h"
-#include "game/gameflow/game_event_manager.h"
 #include "game/gameflow/window_facade.h"
 #include "game/interface/windows/window_agregator.h"
 
@@ -82,15 +81,12 @@ public:
 
 private:
     void OnStart() override { firstPosition = Owner().Position(); }
-    void OnEnable() override {
-        Listen(GameEventManager::onEndGame, [this] { decided = true; });
-    }
     void ActivateAction() override { StartRoutine(Respawn()); }
 
     Routine Respawn() {
         co_await Seconds(respawnTime);
-        // A result window covers a decided level: the athlete stays down under it rather than play on behind it.
-        if (decided || ragdollActivator->RunEnded()) {
+        // The level's window or the lose window is open, or on its way.
+        if (ragdollActivator->RunEnded()) {
             co_return;
         }
         Owner().Require<Animator>()->SetEnabled(true);
@@ -100,7 +96,6 @@ private:
 
     float respawnTime = 5;
     Vec3 firstPosition{0};
-    bool decided = false;
 };
 
 /// Ends the run: hides the level's interface, and opens the lose window a little later.
@@ -115,7 +110,7 @@ private:
     void ActivateAction() override {
         const Ref<GameWindowFacade> facade = Scene::Find<GameWindowFacade>();
         // After a result the level's own window is on its way.
-        if (!facade || decided) {
+        if (!facade || ragdollActivator->RunEnded()) {
             return;
         }
         ragdollActivator->EndRun();
@@ -125,13 +120,8 @@ private:
         CallAfter(delay, [this] { WindowAgregator::SetWindowWithParam(loseWindow, true); });
     }
 
-    void OnEnable() override {
-        Listen(GameEventManager::onEndGame, [this] { decided = true; });
-    }
-
     float delay = 5;
     Ref<WindowAsset> loseWindow;
-    bool decided = false;
 };
 
 /// Lifts its object and turns it to look straight down.
