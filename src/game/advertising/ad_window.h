@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/audio/audio_system.h"
-#include "engine/scene/engine.h"
 #include "engine/ui/selectable.h"
 #include "game/advertising/interstitials.h"
 
@@ -17,12 +16,6 @@ public:
     void AudioListenerPause() { AudioListener::SetPause(true); }
     void AudioListenerUnPause() { AudioListener::SetPause(false); }
 };
-
-/// Makes a listener for the plug-in's messages, which may come on any thread, of an action that touches the scene.
-template <class Action>
-auto OnMainThread(const Component& owner, Action action) {
-    return [action = owner.WhileAlive(action)] { Application::RunOnMainThread(action); };
-}
 
 /// Hides a window of the framework that has the focus, without touching the history. It may be empty.
 void HideIfFocused(Ref<Window> window);
