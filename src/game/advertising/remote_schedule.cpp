@@ -26,6 +26,9 @@ std::vector<Version> ForLaunchSlots(const std::vector<int>& numbers, const std::
 
 void QelInterstitialParser::InitInterstitials(const InterstitialList& entries, const Json& node) {
     for (const Ref<InterstitialData>& entry : entries) {
+        if (!entry) {
+            continue;  // An empty place in the authored list, which a lookup by id passes over too.
+        }
         // A malformed interval would read as 0, and leave no pause between windows.
         if (const Json& interval = LooseJson::Member(LooseJson::Member(node, entry->Id()), "interval");
             interval.IsNumber()) {
