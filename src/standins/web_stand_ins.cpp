@@ -3,6 +3,7 @@
 #include "engine/platform/web_request.h"
 #include "engine/scene/component.h"
 #include "game/foundation/loose_json.h"
+#include "game/startup/app_params.h"
 
 namespace standins {
 namespace {
@@ -16,7 +17,7 @@ constexpr int kEasternOffsetHours = -5;
 /// Gives the providers that were asked for, as they stand in the shipped document.
 WebResponse AnswerConfigRequest(const WebQuery& query) {
     const Json request = LooseJson::Parse(query.body);
-    const Json shipped = LooseJson::Parse(ReadShippedFile("default_storage_config.json"));
+    const Json shipped = LooseJson::Parse(ReadShippedFile(game::VynAppParamsInside::kDefaultConfigFile));
     Json answer = Json::Members();
     for (const Json& option : LooseJson::Items(LooseJson::Member(request, "configs"))) {
         const std::string provider = LooseJson::Text(LooseJson::Member(option, "provider"));

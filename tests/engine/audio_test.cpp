@@ -94,11 +94,11 @@ TEST_F(Audio, PlaybackFollowsTheSimulatedClockWithNoDevice) {
     wait(2, 0.3f);
     source->Play();
     wait(0.3, 0.6f);
-    AudioListener::SetPause(true);
+    AudioListener::PauseHold pause = AudioListener::HoldPause();
     wait(2, 0.6f);
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_EQ(run.Read("sounds"), "");
-    AudioListener::SetPause(false);
+    pause = {};
     wait(0.5, 0);
     EXPECT_FALSE(source->IsPlaying());
 

@@ -45,7 +45,7 @@ TEST_F(Video, ShowsTheRecipesFramesOnTimeWhileTheGameIsPausedAndHoldsTheLast) {
 
 TEST_F(Video, ItsSoundPassesTheListenersPauseObeysMuteAndLoops) {
     testing_support::SoundMeter meter(run);
-    AudioListener::SetPause(true);
+    const AudioListener::PauseHold pause = AudioListener::HoldPause();
     const Ref<VideoPlayer> player = Play("video/parcel_comet", R"(, "loop": true)");
     EXPECT_GT(meter.Decibels(), -25);
     player->SetMuted(true);

@@ -3,6 +3,7 @@
 
 #include "engine/content/content.h"
 #include "engine/platform/preferences.h"
+#include "game/advertising/remote_schedule.h"
 #include "game/advertising/reward_banners.h"
 #include "game/foundation/game_point_data.h"
 #include "support/loopback_server.h"
@@ -187,6 +188,17 @@ TEST_F(Advertising, ARewardIsReportedOnceAndTheEndingOpensItsPlaceInTheWindowHis
 
     run.Play("open Ending\nwait 8\ntap Sponsor\nuntil 1 window Poster\nwait 0.5\ntap CloseAd\nuntil 1 window Sponsors");
     run.Play("wait 0.5\ntap Menu\nuntil 2 scene Loading");
+}
+
+// A list that the content authors may leave an empty place in.
+TEST(RemoteSchedule, AnEmptyEntryIsPassedOverAndTheOthersTakeTheirIntervals) {
+    testing_support::TestRun run;
+    const auto entry = [](const char* name) { return engine::Content::Load<InterstitialData>(name); };
+    const InterstitialList entries = {entry("ads/schedule/poster"), nullptr, entry("ads/schedule/video")};
+    QelInterstitialParser::InitInterstitials(
+        entries, engine::Json::Parse(R"({"poster": {"interval": 12}, "video": {"interval": 34}})"));
+    EXPECT_EQ(entries[0]->Interval(), 12);
+    EXPECT_EQ(entries[2]->Interval(), 34);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/interface/audio/audio_manager.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/content/content.h"
@@ -101,6 +102,38 @@ TEST_F(GameAudio, TheListenersPauseAndTheMasterMuteSilenceTheMusic) {
     run.Play("until 0.1 heard:menu false");
     Manager()->Owner().Send("UnMuteSoundOnShowBannerHandler");
     run.Play("until 0.1 heard:menu true");
+}
+
+// The shipped cross-promotion pauses while it is open, and the shipped poster when content tells it to.
+TEST_F(GameAudio, SoundStaysPausedUntilTheLastPauserLetsGo) {
+    Enter(R"({"RandomMusicSnapShot": {"musicID": ["Menu"]}}, {"template": "ads/video", "name": "Video"},
+             {"template": "ads/poster", "name": "Poster"}, {"name": "Settings", "AudioListenerSettings": {}})");
+    const Ref<SceneObject> video = Scene::FindNamed("Video");
+    const Ref<SceneObject> poster = Scene::FindNamed("Poster");
+    const auto heard = [&](const char* expected) { run.Play(fmt::format("wait 0.2\nexpect heard:menu {}", expected)); };
+    poster->Send("AudioListenerPause");
+    poster->Send("AudioListenerPause");
+    heard("false");
+    video->SetActive(false);
+    heard("false");
+    Scene::FindNamed("Settings")->Destroy();
+    heard("false");
+    poster->Send("AudioListenerUnPause");
+    heard("true");
+
+    // Disabled or destroyed, a pauser lets go; disabled, it takes no hold.
+    poster->Send("AudioListenerPause");
+    poster->SetActive(false);
+    heard("true");
+    poster->Send("AudioListenerPause");
+    poster->SetActive(true);
+    heard("true");
+    video->SetActive(true);
+    poster->Send("AudioListenerPause");
+    poster->Destroy();
+    video->Destroy();
+    heard("true");
+    EXPECT_EQ(run.ErrorCount(), 0);
 }
 
 TEST_F(GameAudio, AVideoFollowsTheSoundSettingButNotTheMuteOfAnAdvertisement) {

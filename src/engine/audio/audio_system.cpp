@@ -45,11 +45,14 @@ Emission Emit(std::uint64_t id, const Voice& voice) {
 }  // namespace
 
 bool AudioListener::Pause() {
-    return Service<AudioSystem>().listenerPaused;
+    return Service<AudioSystem>().ListenerPaused();
 }
 
-void AudioListener::SetPause(bool paused) {
-    Service<AudioSystem>().listenerPaused = paused;
+AudioListener::PauseHold AudioListener::HoldPause() {
+    PauseHold hold;
+    hold.token = std::make_shared<const bool>(true);
+    Service<AudioSystem>().pauseHolds.emplace_back(hold.token);
+    return hold;
 }
 
 AudioSystem::AudioSystem() {
@@ -69,9 +72,15 @@ std::shared_ptr<Voice> AudioSystem::Start(Voice voice) {
     return started;
 }
 
+bool AudioSystem::ListenerPaused() {
+    std::erase_if(pauseHolds, [](const std::weak_ptr<const bool>& hold) { return hold.expired(); });
+    return !pauseHolds.empty();
+}
+
 void AudioSystem::Update() {
     CaptureFrame();
     std::erase_if(entries, [](const Entry& entry) { return entry.voice.expired(); });
+    const bool listenerPaused = ListenerPaused();
     heard.clear();
     std::vector<Emission> emissions;
     for (Entry& entry : entries) {

@@ -33,11 +33,27 @@ struct Voice {
     bool Finished() const { return position >= samples->Seconds(); }
 };
 
-/// The switch that halts all sound where it is.
+/// Halts all sound where it is, but for voices that ignore it. Whoever wants quiet takes a hold, and sound goes on when
+/// the last hold is let go: one pause never ends another.
 class AudioListener {
 public:
+    /// Keeps sound halted while it lives. An empty one, or one moved from, holds nothing.
+    class PauseHold {
+    public:
+        PauseHold() = default;
+        PauseHold(PauseHold&&) noexcept = default;
+        PauseHold& operator=(PauseHold&&) noexcept = default;
+        PauseHold(const PauseHold&) = delete;
+        PauseHold& operator=(const PauseHold&) = delete;
+
+    private:
+        friend class AudioListener;
+        std::shared_ptr<const bool> token;
+    };
+
+    /// Whether anyone holds the pause.
     static bool Pause();
-    static void SetPause(bool paused);
+    [[nodiscard]] static PauseHold HoldPause();
 };
 
 /// Advances the voices and has the device play them. Reached through Service<AudioSystem>().
@@ -65,10 +81,12 @@ private:
     };
 
     void CaptureFrame();
+    bool ListenerPaused();
 
     std::vector<Entry> entries;
     std::uint64_t lastId = 0;
-    bool listenerPaused = false;
+    /// One for each hold that was taken: a hold that has ended has let go. A hold kept past its run holds nothing here.
+    std::vector<std::weak_ptr<const bool>> pauseHolds;
     std::vector<std::string> heard;
     std::unique_ptr<AudioDevice> device;
     bool capturing = false;

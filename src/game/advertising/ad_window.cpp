@@ -9,6 +9,12 @@ void AudioPauser::Describe(Schema<AudioPauser>& schema) {
     schema.Operation("AudioListenerUnPause", &AudioPauser::AudioListenerUnPause);
 }
 
+void AudioPauser::AudioListenerPause() {
+    if (ActiveAndEnabled()) {
+        pause = AudioListener::HoldPause();
+    }
+}
+
 void HideIfFocused(Ref<Window> window) {
     if (window && window->Focus()) {
         window->SetFocus(false);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/audio/audio_system.h"
-#include "engine/scene/engine.h"
 #include "engine/ui/selectable.h"
 #include "game/advertising/interstitials.h"
 
@@ -9,20 +8,23 @@ namespace game {
 
 class Window;
 
-/// Base of a component with which content can silence the game for the length of an advertisement.
+/// Base of a component with which content can silence the game for the length of an advertisement. It holds the
+/// listener's pause at most once, and only while it is enabled: being disabled or destroyed lets go, so that no sound
+/// stays off after it. Whoever else holds the pause keeps sound halted all the same.
 class AudioPauser : public Component {
 public:
     static void Describe(Schema<AudioPauser>& schema);
 
-    void AudioListenerPause() { AudioListener::SetPause(true); }
-    void AudioListenerUnPause() { AudioListener::SetPause(false); }
-};
+    void AudioListenerPause();
+    void AudioListenerUnPause() { pause = {}; }
 
-/// Makes a listener for the plug-in's messages, which may come on any thread, of an action that touches the scene.
-template <class Action>
-auto OnMainThread(const Component& owner, Action action) {
-    return [action = owner.WhileAlive(action)] { Application::RunOnMainThread(action); };
-}
+protected:
+    /// An override calls this one.
+    void OnDisable() override { AudioListenerUnPause(); }
+
+private:
+    AudioListener::PauseHold pause;
+};
 
 /// Hides a window of the framework that has the focus, without touching the history. It may be empty.
 void HideIfFocused(Ref<Window> window);

@@ -1,7 +1,7 @@
 // When the plug-in's banner is wanted, and what its close button does. Only content names these.
 
-#include "game/advertising/ad_window.h"
 #include "game/advertising/ads_facade.h"
+#include "game/advertising/interstitials.h"
 #include "game/foundation/game_stats.h"
 #include "game/interface/windows/window_agregator.h"
 #include "game/services/analytics/analytics.h"

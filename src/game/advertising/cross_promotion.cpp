@@ -1,5 +1,6 @@
 // The windows that play a video of another application, and their parts. Only content names these.
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
 #include "engine/platform/format.h"
@@ -7,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/advertising/ad_window.h"
+#include "game/advertising/interstitials.h"
 #include "game/advertising/promotion_options.h"
 #include "game/advertising/reward_banners.h"
 
@@ -213,7 +214,7 @@ protected:
             // Not at once: the presenter is still opening this window.
             CallAfterReal(0, [this] { CloseWindow(); });
         } else if (videoPlayer) {
-            AudioListener::SetPause(true);
+            pause = AudioListener::HoldPause();
             videoPlayer->SetClip(banner->videoClip);
             videoPlayer->Play();
         }
@@ -222,13 +223,14 @@ protected:
     void OnDisable() override {
         if (videoPlayer) {
             videoPlayer->Stop();
-            AudioListener::SetPause(false);
         }
+        pause = {};
     }
 
 private:
     Ref<CrossPromoManager> crossPromoManager;
     Ref<VideoPlayer> videoPlayer;
+    AudioListener::PauseHold pause;
 };
 
 class CrossPromoWindow final : public VideoWindow {

@@ -40,7 +40,10 @@ protected:
     void OnEnable() override {
         closing = Ads::FullscreenContentDidDisappear.Add(this, OnMainThread(*this, [this] { OnClose(); }));
     }
-    void OnDisable() override { closing.Cancel(); }
+    void OnDisable() override {
+        closing.Cancel();
+        AudioPauser::OnDisable();
+    }
 
     Subscription closing;
 

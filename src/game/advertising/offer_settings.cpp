@@ -7,10 +7,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/advertising/promotion_options.h"
-#include "game/advertising/remote_schedule.h"
 #include "game/foundation/loose_json.h"
 #include "game/startup/bootstrap.h"
 #include "game/startup/config_readers.h"
+#include "game/startup/remote_config.h"
 
 namespace game {
 namespace {

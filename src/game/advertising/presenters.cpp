@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/advertising/remote_schedule.h"
+#include "game/advertising/interstitials.h"
 #include "game/foundation/loose_json.h"
 #include "game/foundation/object_lists.h"
 #include "game/interface/views/abstract_views.h"

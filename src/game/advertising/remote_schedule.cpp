@@ -1,11 +1,10 @@
 #include "game/advertising/remote_schedule.h"
 
-#include <fmt/format.h>
-
 #include "engine/platform/data_folders.h"
 #include "engine/platform/preferences.h"
 #include "game/advertising/marks.h"
 #include "game/foundation/loose_json.h"
+#include "game/startup/app_params.h"
 #include "game/startup/bootstrap.h"
 #include "game/startup/remote_config.h"
 
@@ -25,13 +24,11 @@ std::vector<Version> ForLaunchSlots(const std::vector<int>& numbers, const std::
 
 }  // namespace
 
-Json StoredOffersConfig(const char* preference, std::string_view path) {
-    const Json document = LooseJson::Parse(Preferences().GetString(preference));
-    return LooseJson::Path(document, fmt::format("offers/config/{}", path));
-}
-
 void QelInterstitialParser::InitInterstitials(const InterstitialList& entries, const Json& node) {
     for (const Ref<InterstitialData>& entry : entries) {
+        if (!entry) {
+            continue;  // An empty place in the authored list, which a lookup by id passes over too.
+        }
         // A malformed interval would read as 0, and leave no pause between windows.
         if (const Json& interval = LooseJson::Member(LooseJson::Member(node, entry->Id()), "interval");
             interval.IsNumber()) {
@@ -118,12 +115,11 @@ void QelInfoManager::VekParse() {
         return;
     }
     if (local) {
-        Preferences().SetString(VEKconfigsHandler::kCacheKey, ReadShippedFile("default_storage_config.json"));
+        Preferences().SetString(VEKconfigsHandler::kCacheKey, ReadShippedFile(VynAppParamsInside::kDefaultConfigFile));
     } else {
         VEKconfigsHandler::VEKConfigs();
     }
-    const Json document = LooseJson::Parse(Preferences().GetString(VEKconfigsHandler::kCacheKey));
-    InitOffers(LooseJson::Member(document, PROVIDER));
+    InitOffers(StoredOffers(VEKconfigsHandler::kCacheKey));
     *isInitialized = true;
 }
 

@@ -10,9 +10,6 @@ namespace game {
 
 class MarkData;
 
-/// What the document stored under that preference holds at a path below "offers/config"; null where it holds nothing.
-Json StoredOffersConfig(const char* preference, std::string_view path);
-
 /// The parsers below take nothing for granted: what is absent or of the wrong kind changes nothing.
 struct QelInterstitialParser {
     static void InitInterstitials(const InterstitialList& entries, const Json& node);
@@ -46,7 +43,6 @@ public:
     std::vector<StartInterstitialData> GetStartInterstitialDatas() override;
 
 private:
-    static constexpr std::string_view PROVIDER = "offers";
     static constexpr std::string_view VERSION = "version";
     static constexpr std::string_view CONFIG = "config";
     static constexpr std::string_view INTERSTITIALS = "Interstitial";

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/platform/device.h"
-#include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
 #include "game/foundation/loose_json.h"
 #include "game/startup/bootstrap.h"
@@ -12,10 +11,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view kOffers = "offers";
-
-Json StoredOffers(std::string_view preference) {
-    return LooseJson::Member(LooseJson::Parse(Preferences().GetString(preference)), kOffers);
-}
 
 }  // namespace
 
@@ -94,8 +89,7 @@ void VekParser::InitOffers(const Json& offers) {
 
 void ConfigVersionView::OnStart() {
     const Ref<Text> text = Owner().Require<Text>();
-    const Json offers = StoredOffers(VEKconfigsHandler::kExternalKey);
-    if (const Json& version = LooseJson::Path(offers, "config/version"); !version.IsNull()) {
+    if (const Json version = StoredOffersConfig(VEKconfigsHandler::kExternalKey, "version"); !version.IsNull()) {
         currentVersionConfig = version.Dump();
         std::erase(currentVersionConfig, '"');
     }
@@ -110,7 +104,7 @@ void CustomDataParser::Describe(Schema<CustomDataParser>& schema) {
 }
 
 void CustomDataParser::Parse(const std::string& dataPath) {
-    node = LooseJson::Path(StoredOffers(VEKconfigsHandler::kCacheKey), "config/" + dataPath);
+    node = StoredOffersConfig(VEKconfigsHandler::kCacheKey, dataPath);
 }
 
 std::string CustomDataParser::GetElement() {

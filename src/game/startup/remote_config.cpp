@@ -180,6 +180,14 @@ std::string QelParseData::GetElement(std::string_view path, std::string_view pro
     }
 }
 
+Json StoredOffers(std::string_view preference) {
+    return LooseJson::Member(LooseJson::Parse(Preferences().GetString(preference)), "offers");
+}
+
+Json StoredOffersConfig(std::string_view preference, std::string_view path) {
+    return LooseJson::Path(LooseJson::Member(StoredOffers(preference), "config"), path);
+}
+
 namespace {
 
 const Registration<VEKconfigsHandler> registration;

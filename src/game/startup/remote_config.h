@@ -76,4 +76,11 @@ public:
     static std::string GetElement(std::string_view path, std::string_view provider);
 };
 
+/// The "offers" of the document stored under that plain preference, parsed from its text at each call so that a later
+/// store is seen; null where there is no document or it has none.
+Json StoredOffers(std::string_view preference);
+/// What those offers hold at a path below their "config", such as "Interstitial/abc/interval"; null where they hold
+/// nothing.
+Json StoredOffersConfig(std::string_view preference, std::string_view path);
+
 }  // namespace game

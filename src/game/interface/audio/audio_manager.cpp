@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/audio_system.h"
 #include "game/foundation/game_stats.h"
 #include "game/foundation/singleton.h"
 
@@ -129,11 +128,11 @@ void AudioManager::ApplySnapShot(MusicID musicID) {
 }
 
 void AudioListenerSettings::OnEnable() {
-    AudioListener::SetPause(true);
+    pause = AudioListener::HoldPause();
 }
 
 void AudioListenerSettings::OnDisable() {
-    AudioListener::SetPause(false);
+    pause = {};
 }
 
 namespace {

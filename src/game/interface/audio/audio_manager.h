@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
 #include "game/interface/audio/music.h"
 #include "game/prelude.h"
@@ -102,11 +103,13 @@ private:
     Ref<AudioMixerSnapshot> snapshotDefault;
 };
 
-/// Halts all sound while it is enabled. There is one switch: of several, the last to change decides.
+/// Halts all sound while it is enabled. Being disabled brings sound back unless something else holds the pause.
 class AudioListenerSettings final : public Component {
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    AudioListener::PauseHold pause;
 };
 
 }  // namespace game

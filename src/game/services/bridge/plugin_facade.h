@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/scene/engine.h"
 #include "game/foundation/singleton.h"
 #include "game/services/bridge/native_bridge.h"
 
@@ -36,11 +37,18 @@ private:
     static inline RunLocal<std::unique_ptr<INativeBridge>> nativeBridge;
 };
 
+/// Makes a listener for the plug-in's messages, which may come on any thread, of an action that touches the scene: the
+/// action runs on the main thread, and not once `owner` is destroyed.
+template <class Action>
+auto OnMainThread(const Component& owner, Action action) {
+    return [action = owner.WhileAlive(action)] { Application::RunOnMainThread(action); };
+}
+
 /// Base of the component through which the game talks to a native plug-in; `Facade::kPlugin` is its table. The
 /// bootstrap makes it, and it lives for the run.
 ///
 /// Its events are raised on whichever thread the plug-in reports on: a listener that touches the scene goes through
-/// Application::RunOnMainThread.
+/// Application::RunOnMainThread, or is made by OnMainThread.
 template <class Facade>
 class PluginFacade : public Component {
 public:
