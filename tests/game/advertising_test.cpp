@@ -176,6 +176,30 @@ TEST_F(Advertising, TheBannerKeepsToTheLoadingScreen) {
     EXPECT_THAT(run.Read("buttons"), Not(HasSubstr("CloseBanner")));
 }
 
+TEST_F(Advertising, TheBannersCloseButtonAndEachFullScreenWindowSetTheWordsOfLaterEvents) {
+    run.Write("words.json", R"({"CustomEnableAnalyticsSender": {"eventName": "words", "paramKeys": ["place", "name"],
+                                                               "delay": 0}})");
+    // An event that lists both words, sent now in the scene at hand, as the save folder records it.
+    const auto words = [&] {
+        engine::Instantiate(engine::Content::Load<engine::SceneObject>("words"));
+        run.RunFrame();
+        return run.Read("event:words");
+    };
+    Schedule("poster", R"(["offer"])");
+    run.Play("boot\ntap AcceptPolicy\nuntil 10 scene Loading\nuntil 2 buttons CloseBanner");
+    EXPECT_EQ(words(), R"({"place":"start_offer"})");
+    run.Play("tap CloseBanner\nwait 0.1");
+    EXPECT_EQ(words(), R"({"place":"banner"})");
+
+    run.Play("until 30 window Offer\nwait 0.5\ntap LeaveOffer\nuntil 1 window Main\nwait 0.5");
+    EXPECT_EQ(Shown(), "poster");
+    EXPECT_EQ(words(), R"({"place":"banner","name":"poster"})");
+    EXPECT_EQ(Dismiss(), "poster");
+    EXPECT_EQ(words(), R"({"place":"banner","name":"poster"})") << "closing leaves the word";
+    EXPECT_EQ(Next(), "offer");
+    EXPECT_EQ(words(), R"({"place":"banner","name":"offer"})");
+}
+
 TEST_F(Advertising, ARewardIsReportedOnceAndTheEndingOpensItsPlaceInTheWindowHistory) {
     Schedule("none", "[]");
     Launch();

@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
 #include "game/controller/health.h"
 #include "game/controller/ragdoll/ragdoll.h"
 #include "game/gameflow/game_event_manager.h"
+#include "game/gameflow/location.h"
 #include "game/input/input_drivers.h"
 #include "game/progression/stamina.h"
 #include "support/sandbox.h"
@@ -112,6 +114,62 @@ TEST(Athlete, IsKnockedDownByEveryHazardThatItMeetsAndGetsUpAgain) {
         EXPECT_LT(glm::length(box.Position()), 0.2f);
     }
     EXPECT_EQ(box.ErrorCount(), 0);
+}
+
+TEST(Athlete, IsPutBackWhenStillOnALadderOrFallingForTenSecondsAndKeepsItsMove) {
+    // A roof with a 20 m wall and its ladder at the far end, and a checkpoint beside the start, 2.5 m from the edge.
+    constexpr Vec3 kStart{0, 0, -8};
+    constexpr Vec3 kCheckpoint{-3.5f, 0, -8};
+    constexpr const char* kCourse = R"(
+        {"template": "game/location", "with": {"missions": ["#Tutorial"]}},
+        {"template": "world/building", "with": {"size": [12, 20, 24]}},
+        {"template": "world/building", "position": [0, 20, 20], "with": {"size": [12, 40, 16]}},
+        {"template": "world/moves/ladder", "position": [0, 0, 12], "with": {"height": 20}},
+        {"template": "game/mission", "name": "Tutorial", "with": {"data": "tutorial"}, "children": [
+            {"template": "game/level", "with": {"data": "tutorial/level0", "start": [0, 0, -8], "objects": [
+                {"template": "game/checkpoint", "position": [-3.5, 0, -8]}
+            ]}}
+        ]})";
+    for (const int rate : {20, 60, 144}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", rate));
+        testing_support::TestRun run({.framesPerSecond = rate});
+        run.Enter(kCourse);
+        run.RunFrame();
+        const Ref<SceneObject> athlete = LocationManager::CharacterTransform();
+        const auto at = [&](Vec3 point) {
+            return [&, point] { return glm::distance(athlete->Position(), point) < 1e-4f; };
+        };
+        const auto after = [&](double since, double seconds) { return since + seconds - Time::Now(); };
+        ASSERT_TRUE(run.WaitUntil(5, [] { return playtest::ActiveAbilityName() == "Locomotion"; }));
+
+        // Up the ladder for 5 s, then still: the check at 10 s finds that it has climbed, the one at 20 s that it has
+        // not moved since.
+        HoldStick(kAhead);
+        ASSERT_TRUE(run.WaitUntil(5, [&] { return athlete->Position().z > 11; }));
+        run.Play("press jump\nwait 0.1\nrelease jump");
+        ASSERT_TRUE(run.WaitUntil(2, [] { return playtest::ActiveAbilityName() == "LadderAbility"; }));
+        const double onLadder = Time::Now();
+        run.Wait(5);
+        HoldStick({});
+        EXPECT_GT(athlete->Position().y, 4);
+        EXPECT_FALSE(run.WaitUntil(after(onLadder, 19.9), at(kStart)));
+        ASSERT_TRUE(run.WaitUntil(0.2, at(kStart)));
+        EXPECT_EQ(playtest::ActiveAbilityName(), "LadderAbility");
+        EXPECT_GT(glm::dot(athlete->Forward(), kForward), 0.99f);
+
+        // Through the checkpoint and off the roof, which has nothing below it.
+        run.Wait(1);
+        playtest::SteerAlong(-kRight);
+        ASSERT_TRUE(run.WaitUntil(3, [] { return playtest::ActiveAbilityName() == "FallAbility"; }));
+        HoldStick({});
+        const double falling = Time::Now();
+        EXPECT_FALSE(run.WaitUntil(after(falling, 9.9), at(kCheckpoint)));
+        EXPECT_LT(athlete->Position().y, -100);
+        ASSERT_TRUE(run.WaitUntil(0.2, at(kCheckpoint)));
+        EXPECT_EQ(playtest::ActiveAbilityName(), "FallAbility");
+        EXPECT_TRUE(run.WaitUntil(1, [] { return playtest::ActiveAbilityName() == "Locomotion"; }));
+        EXPECT_EQ(run.TakeErrors(), "");
+    }
 }
 
 TEST(Athlete, NeedsStaminaToJump) {

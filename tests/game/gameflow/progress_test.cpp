@@ -82,16 +82,17 @@ TEST_F(Progress, StarsFollowTheBestTime) {
 }
 
 TEST_F(Progress, ExperienceIsHalvedByALossAndDoubledForAVip) {
-    run.Write("points.json", R"({"type": "ExperienceData", "gainExperienceSettings": {"shift": 30},
+    run.Write("points.json", R"({"type": "ExperienceData", "gainExperienceSettings": {"shift": 25},
                                  "totalExperienceSettings": {"shift": 100, "factor": 25}})");
     const auto experience = Content::Load<ExperienceData>("points");
     EXPECT_EQ(experience->TotalExperience(1), 100);
     EXPECT_EQ(experience->TotalExperience(3), 150);
-    EXPECT_EQ(experience->GainExperience(false), 15);
-    EXPECT_EQ(experience->GainExperience(true), 30);
+    // Half of 25 rounds to the even 12, and only then is it doubled.
+    EXPECT_EQ(experience->GainExperience(false), 12);
+    EXPECT_EQ(experience->GainExperience(true), 24);
     *GameStats::win = true;
-    EXPECT_EQ(experience->GainExperience(false), 30);
-    EXPECT_EQ(experience->GainExperience(true), 60);
+    EXPECT_EQ(experience->GainExperience(false), 25);
+    EXPECT_EQ(experience->GainExperience(true), 50);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <thread>
 
+#include "engine/content/content.h"
 #include "engine/platform/data_folders.h"
 #include "engine/platform/device.h"
+#include "engine/ui/image.h"
+#include "game/gameflow/level_data.h"
 #include "game/services/analytics/analytics.h"
 #include "game/services/notifications.h"
 #include "game/services/server_clock.h"
@@ -101,6 +105,53 @@ TEST(AnalyticsTest, TheRecordKeepsToItsLimit) {
     EXPECT_LE(ReadDataFile(AnalyticsStandIn::kFile).size(), 1000u);
     EXPECT_LE(ReadDataFile(AnalyticsStandIn::kOlderFile).size(), 1000u);
     EXPECT_THAT(run.Read("events"), testing::EndsWith("99"));
+}
+
+TEST(RateWindow, OnlyARatingAboveThreeGoesToTheStoreAndTheWindowComesBackAfterEveryCompletion) {
+    constexpr const char* kStore = "https://example.org/ledgeline/store/google";
+    struct Row {
+        const char* star;  // The star tapped, if any.
+        int lit;
+        bool toStore;
+        const char* question;
+    };
+    const Row rows[] = {
+        {"", 5, true, "Enjoying Ledgeline? Tell us what you think!"},
+        {"Rate3", 3, false, "Thank you for your rating!"},
+        {"Rate4", 4, true, "Enjoying Ledgeline? Tell us what you think!"},
+    };
+    for (const auto& [star, lit, toStore, question] : rows) {
+        SCOPED_TRACE(*star ? star : "no star");
+        TestRun run;
+        run.Write("blank.json", R"({"template": "ui/window"})");
+        run.Write("resources/WindowAssets/Blank.json", R"({"type": "WindowAsset", "window": "blank"})");
+        std::vector<std::string> pages;
+        Device::onUrlOpened.Add([&](const std::string& page) { pages.push_back(page); });
+        const auto mission = Content::Load<MissionsInfo>("data/missions/old_town/mission");
+        // A second completion opens the window again, whatever the first rating was.
+        for (int completion = 1; completion <= 2; ++completion) {
+            run.Enter(R"({"template": "ui/hub", "with": {"start": "resources/WindowAssets/Blank"}},
+                         {"RateUsCaller": {"rateBoxAsset": "resources/WindowAssets/Rate",
+                                           "missionInfo": "data/missions/old_town/mission"}})");
+            run.Play("wait 0.5\nexpect window Blank");
+            mission->SetMissionCompleted(true);
+            run.Play("until 1 window Rate\nwait 0.5");
+            run.Play(*star ? fmt::format("tap {}\nwait 0.2", star) : "");
+            int shown = 0;
+            for (const char* name : {"Rate1", "Rate2", "Rate3", "Rate4", "Rate5"}) {
+                shown +=
+                    Scene::FindNamed(name)->Require<Image>()->Sprite() == Content::Load<Picture>("ui/icons/star_gold");
+            }
+            EXPECT_EQ(shown, lit);
+            run.Play("tap SendRating\nwait 0.1");
+            EXPECT_EQ(run.Read("text:Question"), question);
+            EXPECT_EQ(run.Read("pref:RateCompleted"), toStore ? "1" : "none");
+            EXPECT_EQ(std::ssize(pages), toStore ? completion : 0);
+            run.Play("tap Done\nuntil 1 window Blank");
+        }
+        EXPECT_THAT(pages, testing::Each(testing::StrEq(kStore)));
+        EXPECT_EQ(run.TakeErrors(), "");
+    }
 }
 
 TEST(LegalLinks, OpenTheirPagesOnlyAfterStartUp) {
