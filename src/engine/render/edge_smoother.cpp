@@ -47,8 +47,7 @@ void EdgeSmoother::Finish(GLuint framebuffer) {
     filter.Use();
     filter.Set("pixel", glm::vec4(1.0f / glm::vec2(plain->Size()), 0, 0));
     gl::Bind(gl::Unit::Picture, texture);
-    glBindVertexArray(noVertices);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    wholeScreen.Draw();
 }
 
 }  // namespace engine

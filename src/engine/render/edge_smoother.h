@@ -19,7 +19,7 @@ public:
 
 private:
     gl::Program filter;
-    gl::Object noVertices{gl::Kind::VertexArray};
+    gl::WholeScreen wholeScreen;
     gl::Object texture{gl::Kind::Texture};
     std::optional<gl::Target> plain;
     std::optional<gl::Target> multisampled;

@@ -193,6 +193,11 @@ void Triangles::Draw(std::size_t firstIndex, std::size_t count) const {
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
 }
 
+void WholeScreen::Draw() const {
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
 Target::Target(glm::ivec2 size, GLuint texture, int samples) : size(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (texture != 0) {

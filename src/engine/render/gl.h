@@ -85,6 +85,15 @@ private:
     std::size_t indexCount = 0;
 };
 
+/// One triangle over the whole viewport, for a vertex shader that places its corners by their index.
+class WholeScreen {
+public:
+    void Draw() const;
+
+private:
+    Object noVertices{Kind::VertexArray};
+};
+
 /// Colour and depth to draw into.
 class Target {
 public:

@@ -93,8 +93,7 @@ void ShadowMap::Restore(const DrawBounds& patch) {
     glDepthFunc(GL_ALWAYS);
     glEnable(GL_SCISSOR_TEST);
     glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
-    glBindVertexArray(noVertices);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    wholeScreen.Draw();
     gl::Bind(gl::Unit::Picture, 0);
     glDisable(GL_SCISSOR_TEST);
     glDepthFunc(GL_LEQUAL);

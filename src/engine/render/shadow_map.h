@@ -46,7 +46,7 @@ private:
 
     gl::Program program;
     gl::Program copy;
-    gl::Object noVertices{gl::Kind::VertexArray};
+    gl::WholeScreen wholeScreen;
     Layer settled{false};
     Layer live{true};
     View view;

@@ -247,8 +247,7 @@ void WorldPass::DrawSky(const Mat4& clipToDirection) {
     sky.Use();
     sky.Set("clipToDirection", clipToDirection);
     textures.Bind(gl::Unit::Picture, atmosphere.clouds ? atmosphere.clouds->TextureAt(kCloudScale) : clearSky);
-    glBindVertexArray(noVertices);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    wholeScreen.Draw();
 }
 
 void WorldPass::DrawParticles(const Camera& camera) {

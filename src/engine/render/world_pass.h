@@ -82,7 +82,7 @@ private:
     std::map<ProgramKey, gl::Program> surfacePrograms;
     gl::Program sky;
     gl::Program particles;
-    gl::Object noVertices{gl::Kind::VertexArray};
+    gl::WholeScreen wholeScreen;
     gl::Triangles particleQuads{3, 4, 4};
     std::shared_ptr<const Texture> clearSky = std::make_shared<Texture>(glm::ivec2(1));
 };
